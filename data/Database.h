@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+#include "DbError.h"
+#include "Recordset.h"
+#include "TableDefs.h"
+
+struct sqlite3;
+
+namespace ley5127::data {
+
+// The one open local database. Every value typed by the user reaches SQL as a bound parameter.
+class Database {
+public:
+    // Opens an existing database file, never creating it. Throws DbError.
+    static std::unique_ptr<Database> open(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    std::unique_ptr<Recordset> openRecordset(const QString& sql, RecordsetKind kind,
+                                             const QVariantList& params = {});
+    // Runs an action statement; returns the number of rows it changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    TableDefs& tableDefs() { return *tableDefs_; }
+
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+    sqlite3* handle() const { return db_; }
+    const QString& path() const { return path_; }
+
+private:
+    Database(sqlite3* db, QString path);
+
+    sqlite3* db_;
+    QString path_;
+    std::unique_ptr<TableDefs> tableDefs_;
+};
+
+// Commits on commit(); rolls back when it goes out of scope uncommitted.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.beginTransaction(); }
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace ley5127::data

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace ley5127::data {
+
+enum class RecordsetKind { Dynaset = 2, Snapshot = 4 };
+
+// The rows of one query, read in full when it is opened. A dynaset can also add rows to the
+// table its columns come from. Field names match without regard to letter case; a null value
+// is a null QVariant.
+class Recordset {
+public:
+    Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
+              QStringList baseColumns, std::vector<std::vector<QVariant>> rows);
+
+    RecordsetKind kind() const { return kind_; }
+    bool eof() const { return current_ >= rows_.size(); }
+    void moveFirst() { current_ = 0; }
+    void moveNext();
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    int position() const { return static_cast<int>(current_); }
+    void moveTo(int row);
+
+    int fieldCount() const { return static_cast<int>(columns_.size()); }
+    const QStringList& fieldNames() const { return columns_; }
+    int fieldIndex(const QString& name) const;  // -1 when absent
+    QVariant field(const QString& name) const;  // of the current row
+    QVariant valueAt(int row, int column) const { return rows_.at(row).at(column); }
+
+    // Dynaset editing: addNew, assign fields, update inserts the row.
+    void addNew();
+    void setField(const QString& name, const QVariant& value);
+    void update();
+    void cancelUpdate();
+
+private:
+    int requireField(const QString& name) const;
+
+    sqlite3* db_;
+    RecordsetKind kind_;
+    QStringList columns_;
+    QStringList baseTables_;
+    QStringList baseColumns_;
+    std::vector<std::vector<QVariant>> rows_;
+    std::size_t current_ = 0;
+    std::unique_ptr<std::vector<QVariant>> pending_;
+};
+
+}  // namespace ley5127::data

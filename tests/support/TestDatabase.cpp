@@ -1,0 +1,35 @@
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <stdexcept>
+
+#include "data/LocalDatabaseFile.h"
+
+namespace ley5127::testing {
+
+TestDatabase::TestDatabase() : folderPath_(dir_.path()) {
+    if (!dir_.isValid()) {
+        throw std::runtime_error("cannot make a scratch folder");
+    }
+    data::createLocalDatabaseFile(mdbPath(), QStringLiteral(LEY5127_SCHEMA_FILE));
+}
+
+QString TestDatabase::mdbPath() const { return path(QStringLiteral("RizUduvez.mdb")); }
+
+QString TestDatabase::path(const QString& relative) const {
+    return QDir(folderPath_).filePath(relative);
+}
+
+data::Database& TestDatabase::db() {
+    if (!db_) {
+        db_ = data::Database::open(mdbPath());
+    }
+    return *db_;
+}
+
+void TestDatabase::reopen() {
+    db_.reset();
+    db();
+}
+
+}  // namespace ley5127::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "data/Database.h"
+
+namespace ley5127::testing {
+
+// A scratch program folder holding a fresh RizUduvez.mdb made from the shipped schema.
+class TestDatabase {
+public:
+    TestDatabase();
+    const QString& folder() const { return folderPath_; }
+    QString mdbPath() const;
+    QString path(const QString& relative) const;  // a path inside the scratch folder
+    data::Database& db();                         // opened on first use
+    void reopen();                                // closes and opens the file again
+
+private:
+    QTemporaryDir dir_;
+    QString folderPath_;
+    std::unique_ptr<data::Database> db_;
+};
+
+}  // namespace ley5127::testing
