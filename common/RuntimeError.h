@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace ley5127::common {
+
+// A run-time error of the computation, numbered and worded as the original language's run-time
+// errors, so that a command reports it as "Error <number> <description>" like an engine error.
+class RuntimeError : public std::exception {
+  public:
+    RuntimeError(int number, QString description);
+
+    static RuntimeError invalidArgument();      // 5
+    static RuntimeError overflow();             // 6
+    static RuntimeError subscriptOutOfRange();  // 9
+    static RuntimeError divisionByZero();       // 11
+    static RuntimeError invalidUseOfNull();     // 94
+
+    int number() const noexcept { return number_; }
+    const QString& description() const noexcept { return description_; }
+    const char* what() const noexcept override { return what_.c_str(); }
+
+  private:
+    int number_;
+    QString description_;
+    std::string what_;
+};
+
+}  // namespace ley5127::common
