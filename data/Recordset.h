@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -50,7 +51,7 @@ private:
     QStringList baseColumns_;
     std::vector<std::vector<QVariant>> rows_;
     std::size_t current_ = 0;
-    std::unique_ptr<std::vector<QVariant>> pending_;
+    std::unique_ptr<std::vector<std::optional<QVariant>>> pending_;  // the row being added
 };
 
 }  // namespace ley5127::data

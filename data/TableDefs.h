@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "DbError.h"
 
 struct sqlite3;
 
@@ -31,16 +35,15 @@ public:
 
     // Attaches every stored definition; those whose files cannot be read stay listed.
     void attachAll();
-    // The reason a stored definition could not be attached, empty when it is attached.
-    QString attachFailure(const QString& name) const;
+    // Why a stored definition could not be attached at open; null when it is attached.
+    const DbError* attachFailure(const QString& name) const;
 
 private:
     void attach(const TableDef& def);
 
     sqlite3* db_;
     QStringList names_;
-    QStringList failedNames_;
-    QStringList failures_;
+    std::vector<std::pair<QString, DbError>> failures_;
 };
 
 }  // namespace ley5127::data

@@ -16,6 +16,9 @@ void writeDbfTables(const QString& folder, const QList<DbfTable>& tables) {
     QJsonArray jsonTables;
     for (const DbfTable& table : tables) {
         QJsonObject object{{"name", table.name}, {"codepage", table.codepage}};
+        if (!table.file.isEmpty()) {
+            object.insert("file", table.file);
+        }
         if (!table.fields.isEmpty()) {
             object.insert("fields", table.fields);
         }

@@ -15,6 +15,7 @@ struct DbfTable {
     QString codepage = QStringLiteral("cp850");
     QString fields;      // python3-dbf field spec; empty for the moratorium tables
     QList<int> deleted;  // indexes of rows to mark deleted
+    QString file;        // file name when it is not <name>.dbf
 };
 
 // Writes the tables into folder with /usr/bin/python3 and tests/support/write_dbf.py.

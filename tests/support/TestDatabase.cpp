@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "data/LocalDatabaseFile.h"
+#include "data/ModUtiles.h"
+#include "data/SystemLocation.h"
 
 namespace ley5127::testing {
 
@@ -25,6 +27,15 @@ data::Database& TestDatabase::db() {
         db_ = data::Database::open(mdbPath());
     }
     return *db_;
+}
+
+QString TestDatabase::linkMoratorium(const QList<DbfTable>& withRows) {
+    const QString dataFolder = data::RutaDatos(path(QStringLiteral("sistema")));
+    writeDbfTables(dataFolder, moratoriumTables(withRows));
+    for (const QString& table : data::kLinkedTables) {
+        data::VinculoTabla(db(), table, dataFolder);
+    }
+    return dataFolder;
 }
 
 void TestDatabase::reopen() {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "DbfFixture.h"
 #include "data/Database.h"
 
 namespace ley5127::testing {
@@ -17,6 +18,9 @@ public:
     QString path(const QString& relative) const;  // a path inside the scratch folder
     data::Database& db();                         // opened on first use
     void reopen();                                // closes and opens the file again
+    // Writes the six moratorium tables (empty but for the rows given) into <folder>/sistema/Datos
+    // and links them; returns the data folder.
+    QString linkMoratorium(const QList<DbfTable>& withRows);
 
 private:
     QTemporaryDir dir_;

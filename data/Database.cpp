@@ -1,0 +1,125 @@
+#include "Database.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+#include "EngineErrors.h"
+#include "SqlFunctions.h"
+#include "Statement.h"
+#include "SqliteValues.h"
+#include "data/dbf/DbaseModule.h"
+
+namespace ley5127::data {
+
+namespace {
+
+[[noreturn]] void failOpen(sqlite3* db, int rc, const QString& path) {
+    const int primary = rc & 0xff;
+    DbError error = primary == SQLITE_NOTADB
+                        ? DbError(ErrorNumber::NotADatabase,
+                                  QStringLiteral("Formato de base de datos no reconocido '%1'.")
+                                      .arg(path))
+                    : primary == SQLITE_CANTOPEN || primary == SQLITE_PERM
+                        ? DbError(ErrorNumber::MalformedTable,
+                                  QStringLiteral("No se puede abrir el archivo '%1'. Puede estar "
+                                                 "en uso o no tener permiso para leerlo.")
+                                      .arg(path))
+                        : engineError(db, rc);
+    sqlite3_close(db);
+    throw error;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::open(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw DbError(ErrorNumber::FileNotFound,
+                      QStringLiteral("No se encontró el archivo '%1'.").arg(path));
+    }
+    sqlite3* db = nullptr;
+    // Never SQLITE_OPEN_CREATE: the program works only on a database made by the installer.
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        failOpen(db, rc, path);
+    }
+    // sqlite3_open_v2 reads nothing; the first look at the schema tells a foreign file apart.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        failOpen(db, rc, path);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    rc = registerSqlFunctions(db);
+    if (rc == SQLITE_OK) {
+        rc = dbf::registerDbaseModule(db);
+    }
+    if (rc != SQLITE_OK) {
+        failOpen(db, rc, path);
+    }
+    std::unique_ptr<Database> database(new Database(db, path));
+    database->tableDefs_->attachAll();
+    return database;
+}
+
+Database::Database(sqlite3* db, QString path)
+    : db_(db), path_(std::move(path)), tableDefs_(std::make_unique<TableDefs>(db)) {}
+
+Database::~Database() {
+    tableDefs_.reset();
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, RecordsetKind kind,
+                                                   const QVariantList& params) {
+    Statement statement(db_, sql, params, tableDefs_.get());
+    sqlite3_stmt* stmt = statement.handle();
+    const int columnCount = sqlite3_column_count(stmt);
+    QStringList columns;
+    QStringList baseTables;
+    QStringList baseColumns;
+    for (int i = 0; i < columnCount; ++i) {
+        columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+        baseTables << QString::fromUtf8(sqlite3_column_table_name(stmt, i));
+        baseColumns << QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
+    }
+    std::vector<std::vector<QVariant>> rows;
+    while (statement.step()) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<std::size_t>(columnCount));
+        for (int i = 0; i < columnCount; ++i) {
+            row.push_back(columnValue(stmt, i));
+        }
+        rows.push_back(std::move(row));
+    }
+    return std::make_unique<Recordset>(db_, kind, std::move(columns), std::move(baseTables),
+                                       std::move(baseColumns), std::move(rows));
+}
+
+int Database::execute(const QString& sql, const QVariantList& params) {
+    Statement statement(db_, sql, params, tableDefs_.get());
+    while (statement.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+void Database::beginTransaction() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
+void Database::commit() { execute(QStringLiteral("COMMIT")); }
+void Database::rollback() { execute(QStringLiteral("ROLLBACK")); }
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            db_.rollback();
+        } catch (const DbError&) {
+            // Nothing more can be done while unwinding; SQLite rolls back on close anyway.
+        }
+    }
+}
+
+void Transaction::commit() {
+    db_.commit();
+    done_ = true;
+}
+
+}  // namespace ley5127::data

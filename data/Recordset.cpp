@@ -1,0 +1,134 @@
+#include "Recordset.h"
+
+#include <QVariantList>
+
+#include "DbError.h"
+#include "Statement.h"
+
+namespace ley5127::data {
+
+namespace {
+
+QString quoted(const QString& identifier) {
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+}  // namespace
+
+Recordset::Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
+                     QStringList baseColumns, std::vector<std::vector<QVariant>> rows)
+    : db_(db),
+      kind_(kind),
+      columns_(std::move(columns)),
+      baseTables_(std::move(baseTables)),
+      baseColumns_(std::move(baseColumns)),
+      rows_(std::move(rows)) {}
+
+void Recordset::moveNext() {
+    if (eof()) {
+        throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("No hay un registro activo."));
+    }
+    ++current_;
+}
+
+void Recordset::moveTo(int row) {
+    if (row < 0 || row > recordCount()) {
+        throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("No hay un registro activo."));
+    }
+    current_ = static_cast<std::size_t>(row);
+}
+
+int Recordset::fieldIndex(const QString& name) const {
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Recordset::requireField(const QString& name) const {
+    const int index = fieldIndex(name);
+    if (index < 0) {
+        throw DbError(ErrorNumber::ItemNotFound,
+                      QStringLiteral("Elemento no encontrado en esta colección: '%1'.").arg(name));
+    }
+    return index;
+}
+
+QVariant Recordset::field(const QString& name) const {
+    const int index = requireField(name);
+    if (eof()) {
+        throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("No hay un registro activo."));
+    }
+    return rows_[current_][static_cast<std::size_t>(index)];
+}
+
+void Recordset::addNew() {
+    if (kind_ != RecordsetKind::Dynaset) {
+        throw DbError(ErrorNumber::NotUpdatable,
+                      QStringLiteral("No se puede actualizar. La base de datos o el objeto es de "
+                                     "sólo lectura."));
+    }
+    pending_ = std::make_unique<std::vector<std::optional<QVariant>>>(columns_.size());
+}
+
+void Recordset::setField(const QString& name, const QVariant& value) {
+    const int index = requireField(name);
+    if (!pending_) {
+        throw DbError(ErrorNumber::NotUpdatable,
+                      QStringLiteral("Actualización u operación cancelada sin AddNew o Edit."));
+    }
+    (*pending_)[static_cast<std::size_t>(index)] = value;
+}
+
+void Recordset::update() {
+    if (!pending_) {
+        throw DbError(ErrorNumber::NotUpdatable,
+                      QStringLiteral("Actualización u operación cancelada sin AddNew o Edit."));
+    }
+    // The row goes to the one table that every assigned column comes from.
+    QString table;
+    QStringList names;
+    QVariantList values;
+    for (int i = 0; i < columns_.size(); ++i) {
+        const std::optional<QVariant>& value = (*pending_)[static_cast<std::size_t>(i)];
+        if (!value) {
+            continue;
+        }
+        const QString& source = baseTables_.value(i);
+        if (source.isEmpty() || (!table.isEmpty() && source != table)) {
+            throw DbError(ErrorNumber::NotUpdatable,
+                          QStringLiteral("No se puede actualizar el campo '%1'.")
+                              .arg(columns_.at(i)));
+        }
+        table = source;
+        names << quoted(baseColumns_.value(i));
+        values << *value;
+    }
+    if (table.isEmpty()) {
+        throw DbError(ErrorNumber::NotUpdatable,
+                      QStringLiteral("No se asignó ningún campo al registro nuevo."));
+    }
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i) {
+        marks << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(table), names.join(QLatin1Char(',')),
+                                 marks.join(QLatin1Char(',')));
+    Statement statement(db_, sql, values, nullptr);
+    statement.step();
+    std::vector<QVariant> row;
+    row.reserve(pending_->size());
+    for (const std::optional<QVariant>& value : *pending_) {
+        row.push_back(value.value_or(QVariant()));
+    }
+    pending_.reset();
+    rows_.push_back(std::move(row));
+}
+
+void Recordset::cancelUpdate() { pending_.reset(); }
+
+}  // namespace ley5127::data

@@ -1,0 +1,71 @@
+#include "SpanishCollation.h"
+
+#include <array>
+
+#include "Utf8.h"
+
+namespace ley5127::data {
+
+namespace {
+
+constexpr char32_t kEnye = 0xD1;  // Ñ
+
+// Base letters of À..þ (after folding to upper case); 0 where the character has none.
+constexpr std::array<char, 32> kLatin1Base = {
+    'A', 'A', 'A', 'A', 'A', 'A', 'A', 'C',  // ÀÁÂÃÄÅÆÇ
+    'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',  // ÈÉÊËÌÍÎÏ
+    'D', 0,   'O', 'O', 'O', 'O', 'O', 0,    // ÐÑÒÓÔÕÖ×
+    'O', 'U', 'U', 'U', 'U', 'Y', 'T', 'S',  // ØÙÚÛÜÝÞß
+};
+
+struct Weights {
+    char32_t primary;  // base letter, with Ñ just after N
+    int secondary;     // 1 for an accented letter
+    int tertiary;      // 1 for lower case
+};
+
+Weights weigh(char32_t cp) {
+    const char32_t upper = foldCase(cp);
+    const int tertiary = upper != cp ? 1 : 0;
+    if (upper == kEnye) {
+        return {(char32_t{'N'} << 1) | 1, 0, tertiary};
+    }
+    if (upper >= 0xC0 && upper <= 0xDF && kLatin1Base[upper - 0xC0] != 0) {
+        return {static_cast<char32_t>(kLatin1Base[upper - 0xC0]) << 1, 1, tertiary};
+    }
+    return {upper << 1, 0, tertiary};
+}
+
+}  // namespace
+
+int compareSpanish(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    int secondary = 0;
+    int tertiary = 0;
+    while (i < a.size() && j < b.size()) {
+        const Weights wa = weigh(nextCodePoint(a, i));
+        const Weights wb = weigh(nextCodePoint(b, j));
+        if (wa.primary != wb.primary) {
+            return wa.primary < wb.primary ? -1 : 1;
+        }
+        if (secondary == 0) {
+            secondary = wa.secondary - wb.secondary;
+        }
+        if (tertiary == 0) {
+            tertiary = wb.tertiary - wa.tertiary;  // upper case first
+        }
+    }
+    if (i < a.size() || j < b.size()) {
+        return i < a.size() ? 1 : -1;
+    }
+    if (secondary != 0) {
+        return secondary;
+    }
+    if (tertiary != 0) {
+        return tertiary;
+    }
+    return a.compare(b) < 0 ? -1 : (a.compare(b) > 0 ? 1 : 0);
+}
+
+}  // namespace ley5127::data

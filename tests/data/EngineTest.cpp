@@ -1,0 +1,124 @@
+// The engine adapter on the local database: opening, result sets, action statements, errors.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "support/TestDatabase.h"
+
+using ley5127::data::Database;
+using ley5127::data::DbError;
+using ley5127::data::RecordsetKind;
+using ley5127::testing::TestDatabase;
+
+namespace {
+
+int errorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DbError& error) {
+        EXPECT_FALSE(error.description().isEmpty());
+        return error.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(OpenDatabase, FailuresCarryTheEngineNumberAndNeverCreateTheFile) {
+    TestDatabase scratch;
+    const QString missing = scratch.path("absent.mdb");
+    EXPECT_EQ(errorNumberOf([&] { Database::open(missing); }), 3024);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    const QString text = scratch.path("notes.mdb");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_EQ(errorNumberOf([&] { Database::open(text); }), 3343);
+
+    EXPECT_GT(errorNumberOf([&] { Database::open(scratch.folder()); }), 0);
+}
+
+TEST(Recordset, DynasetAddsRowsThatSurviveReopening) {
+    TestDatabase scratch;
+    {
+        auto camino = scratch.db().openRecordset("SELECT * FROM Camino WHERE Ley = 5127",
+                                                 RecordsetKind::Dynaset);
+        EXPECT_TRUE(camino->eof());
+        EXPECT_EQ(camino->recordCount(), 0);
+        camino->addNew();
+        camino->setField("ley", 5127);
+        camino->setField("CCAMINO", "C:\\Ley5127");
+        camino->update();
+        EXPECT_EQ(camino->recordCount(), 1);
+    }
+    scratch.reopen();
+    auto camino = scratch.db().openRecordset("SELECT * FROM Camino WHERE Ley = ?",
+                                             RecordsetKind::Snapshot, {5127});
+    ASSERT_FALSE(camino->eof());
+    EXPECT_EQ(camino->field("cCamino").toString(), "C:\\Ley5127");
+    EXPECT_EQ(camino->field("LEY").toInt(), 5127);
+    camino->moveNext();
+    EXPECT_TRUE(camino->eof());
+    EXPECT_EQ(errorNumberOf([&] { camino->field("cCamino"); }), 3021);
+    EXPECT_EQ(errorNumberOf([&] { camino->moveNext(); }), 3021);
+    camino->moveFirst();
+    EXPECT_EQ(errorNumberOf([&] { camino->field("nope"); }), 3265);
+    EXPECT_EQ(errorNumberOf([&] { camino->addNew(); }), 3027);
+}
+
+TEST(Recordset, NullsAndValueTypes) {
+    TestDatabase scratch;
+    scratch.db().execute("INSERT INTO Manchas (nPresen, barra, mancha) VALUES (?, ?, ?)",
+                         {7, QVariant(), QByteArray("BM\x00\x01", 4)});
+    auto row = scratch.db().openRecordset("SELECT nPresen, barra, mancha, 1.5 AS r FROM Manchas",
+                                          RecordsetKind::Snapshot);
+    EXPECT_EQ(row->field("npresen").typeId(), QMetaType::LongLong);
+    EXPECT_TRUE(row->field("barra").isNull());
+    EXPECT_EQ(row->field("mancha").toByteArray(), QByteArray("BM\x00\x01", 4));
+    EXPECT_DOUBLE_EQ(row->field("R").toDouble(), 1.5);
+}
+
+TEST(Execute, BoundTextIsStoredUnchangedAndChangesAreCounted) {
+    TestDatabase scratch;
+    Database& db = scratch.db();
+    db.execute("INSERT INTO Camino (Ley, cCamino) VALUES (5127, 'x')");
+    const QString hostile = "C:\\O'Brien'); DELETE FROM Camino; --";
+    EXPECT_EQ(db.execute("UPDATE Camino SET cCamino = ? WHERE Ley = ?", {hostile, 5127}), 1);
+    auto row = db.openRecordset("SELECT cCamino FROM Camino", RecordsetKind::Snapshot);
+    EXPECT_EQ(row->field("cCamino").toString(), hostile);
+    EXPECT_EQ(db.execute("DELETE FROM Camino WHERE Ley = ?", {1}), 0);
+}
+
+TEST(Errors, MissingTableIs3078WhateverTheStatement) {
+    TestDatabase scratch;
+    Database& db = scratch.db();
+    for (const char* sql : {"SELECT * FROM t591Pres", "UPDATE t591Det SET NLINEA = 1",
+                            "DELETE FROM t591Cuo",
+                            "SELECT * FROM Manchas m LEFT JOIN t591Loca l ON m.nPresen = l.NCODLOC"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(errorNumberOf([&] { db.execute(sql); }), 3078);
+    }
+    EXPECT_EQ(errorNumberOf([&] { db.openRecordset("SELEC 1", RecordsetKind::Snapshot); }),
+              3001);
+    EXPECT_NE(errorNumberOf([&] { db.execute("SELECT ?", {}); }), 0);
+}
+
+TEST(Transaction, RollsBackUnlessCommitted) {
+    TestDatabase scratch;
+    Database& db = scratch.db();
+    {
+        ley5127::data::Transaction transaction(db);
+        db.execute("INSERT INTO Manchas (nPresen) VALUES (1)");
+    }
+    {
+        ley5127::data::Transaction transaction(db);
+        db.execute("INSERT INTO Manchas (nPresen) VALUES (2)");
+        transaction.commit();
+    }
+    auto rows = db.openRecordset("SELECT nPresen FROM Manchas", RecordsetKind::Snapshot);
+    ASSERT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(rows->field("nPresen").toInt(), 2);
+}

@@ -1,0 +1,114 @@
+// Linked dBASE table definitions: attach, survive reopening, removal with a vanished folder,
+// and a database file that the standard sqlite3 tool still reads.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include "data/ModUtiles.h"
+#include "data/SystemLocation.h"
+#include "support/TestDatabase.h"
+
+using ley5127::data::DbError;
+using ley5127::data::RecordsetKind;
+using ley5127::testing::DbfTable;
+using ley5127::testing::TestDatabase;
+
+namespace {
+
+const QList<DbfTable> kOnePresentation = {
+    {"t591Pres", {{{"NPRESEN", 42}, {"CAPYNOM", "PEÑA ÁLVAREZ"}}}},
+};
+
+int countPresentations(ley5127::data::Database& db) {
+    return db.openRecordset("SELECT count(*) AS n FROM t591Pres", RecordsetKind::Snapshot)
+        ->field("n")
+        .toInt();
+}
+
+}  // namespace
+
+TEST(LinkedTables, SurviveReopeningAndStayReadableBySqlite3) {
+    TestDatabase scratch;
+    scratch.linkMoratorium(kOnePresentation);
+    scratch.reopen();
+    EXPECT_EQ(countPresentations(scratch.db()), 1);
+    for (const QString& table : ley5127::data::kLinkedTables) {
+        EXPECT_TRUE(ley5127::data::ExisteTabla(scratch.db(), table)) << table.toStdString();
+    }
+
+    QProcess sqlite;
+    sqlite.start("sqlite3", {scratch.mdbPath(), "SELECT Name FROM MSysLinkedTables ORDER BY "
+                                                "rowid; PRAGMA integrity_check;"});
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(sqlite.readAllStandardOutput()),
+              "t591Pres\nt591Cuo\nt591Ruvi\nt591Loca\nt591Det\nt591Trib\nok\n");
+}
+
+TEST(LinkedTables, RemovableAfterTheirFolderVanished) {
+    TestDatabase scratch;
+    const QString dataFolder = scratch.linkMoratorium(kOnePresentation);
+    scratch.db();  // keep nothing open on the folder
+    ASSERT_TRUE(QDir(scratch.path("sistema")).removeRecursively());
+    scratch.reopen();
+
+    try {
+        countPresentations(scratch.db());
+        FAIL() << "a query on a vanished file must fail";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), 3044);
+        EXPECT_TRUE(error.description().contains("Datos")) << error.description().toStdString();
+    }
+    for (const QString& table : ley5127::data::kLinkedTables) {
+        ley5127::data::BorroTabla(scratch.db(), table);
+    }
+    try {
+        countPresentations(scratch.db());
+        FAIL() << "a removed definition must be missing";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), 3078);
+    }
+    EXPECT_FALSE(ley5127::data::ExisteTabla(scratch.db(), "t591Pres"));
+    Q_UNUSED(dataFolder);
+}
+
+TEST(LinkedTables, AppendFailuresLeaveTheDefinitionsAsTheyWere) {
+    TestDatabase scratch;
+    const QString dataFolder = scratch.linkMoratorium(kOnePresentation);
+    auto& defs = scratch.db().tableDefs();
+    const QStringList before = defs.names();
+    struct Case {
+        ley5127::data::TableDef def;
+        int number;
+    };
+    const Case cases[] = {
+        {{"t591Pres", "dBASE IV;=DATABASE=" + dataFolder, "t591Pres"}, 3012},
+        {{"Otra", "dBASE IV;=DATABASE=" + dataFolder, "noexiste"}, 3011},
+        {{"Otra", "dBASE IV;=DATABASE=" + scratch.path("nada/"), "t591Pres"}, 3044},
+        {{"Otra", "Paradox 5.x;DATABASE=" + dataFolder, "t591Pres"}, 3170},
+    };
+    for (const Case& c : cases) {
+        try {
+            defs.append(c.def);
+            ADD_FAILURE() << "append of " << c.def.name.toStdString() << " succeeded";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.number(), c.number) << error.description().toStdString();
+        }
+    }
+    defs.refresh();
+    EXPECT_EQ(defs.names(), before);
+}
+
+TEST(LinkedTables, SourceFileMatchedWithoutRegardToCase) {
+    TestDatabase scratch;
+    const QString folder = scratch.path("upper/");
+    DbfTable table{"t591Loca", {{{"NCODLOC", 5}, {"CNOMLOC", "SAN MIGUEL"}}}};
+    table.file = "T591LOCA.DBF";
+    ley5127::testing::writeDbfTables(folder, {table});
+    ley5127::data::VinculoTabla(scratch.db(), "t591Loca", folder);
+    auto rows = scratch.db().openRecordset("SELECT cnomloc FROM T591LOCA WHERE ncodloc = ?",
+                                           RecordsetKind::Snapshot, {5});
+    ASSERT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(rows->field("CNOMLOC").toString(), "SAN MIGUEL");
+}
