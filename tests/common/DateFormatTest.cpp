@@ -1,0 +1,44 @@
+#include "common/DateFormat.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Patterns.h"
+
+namespace ley5127::common {
+namespace {
+
+const QLocale kArgentina(QLocale::Spanish, QLocale::Argentina);
+const QLocale kUnitedStates(QLocale::English, QLocale::UnitedStates);
+const QLocale kGermany(QLocale::German, QLocale::Germany);
+const QDate kSeventhOfMarch(2005, 3, 7);
+
+TEST(FormatDate, WritesDayMonthYearInPatternOrder) {
+    EXPECT_EQ(formatDate(kSeventhOfMarch, patterns::kDate, kArgentina), "07/03/2005");
+    EXPECT_EQ(formatDate(kSeventhOfMarch, patterns::kDate, kUnitedStates), "07/03/2005");
+    EXPECT_EQ(formatDate(QDate(2010, 12, 31), patterns::kDate, kArgentina), "31/12/2010");
+    EXPECT_EQ(formatDate(kSeventhOfMarch, "d/m/yy", kArgentina), "7/3/05");
+    EXPECT_EQ(formatDate(kSeventhOfMarch, "yyyy-mm-dd", kArgentina), "2005-03-07");
+}
+
+TEST(FormatDate, SlashIsTheLocaleDateSeparator) {
+    EXPECT_EQ(formatDate(kSeventhOfMarch, patterns::kDate, kGermany), "07.03.2005");
+    EXPECT_EQ(formatDate(kSeventhOfMarch, "dd\\/mm", kGermany), "07/03");  // escaped: literal
+}
+
+TEST(FormatDate, NamesComeFromTheLocale) {
+    EXPECT_EQ(formatDate(kSeventhOfMarch, "dddd d \"de\" mmmm", kArgentina), "lunes 7 de marzo");
+    EXPECT_EQ(formatDate(kSeventhOfMarch, "mmmm d", kUnitedStates), "March 7");
+}
+
+TEST(FormatDate, NullDateIsEmpty) {
+    EXPECT_EQ(formatDate(QDate(), patterns::kDate, kArgentina), "");
+    EXPECT_EQ(formatShortDate(QDate(), kArgentina), "");
+}
+
+TEST(FormatShortDate, FollowsTheRegionalSettings) {
+    EXPECT_EQ(formatShortDate(kSeventhOfMarch, kArgentina), "7/3/05");
+    EXPECT_EQ(formatShortDate(kSeventhOfMarch, kUnitedStates), "3/7/05");
+}
+
+}  // namespace
+}  // namespace ley5127::common
