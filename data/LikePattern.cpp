@@ -23,15 +23,15 @@ LikePattern::LikePattern(std::string_view utf8Pattern) {
         const char32_t c = pattern[i];
         if (c == U'*') {
             if (tokens_.empty() || tokens_.back().kind != Kind::AnyRun) {
-                tokens_.push_back({Kind::AnyRun});
+                tokens_.emplace_back(Kind::AnyRun);
             }
         } else if (c == U'?') {
-            tokens_.push_back({Kind::AnyOne});
+            tokens_.emplace_back(Kind::AnyOne);
         } else if (c == U'#') {
-            tokens_.push_back({Kind::Digit});
+            tokens_.emplace_back(Kind::Digit);
         } else if (c == U'[' && pattern.find(U']', i + 1) != std::u32string::npos) {
             const std::size_t close = pattern.find(U']', i + 1);
-            Token set{Kind::Set};
+            Token set(Kind::Set);
             std::size_t j = i + 1;
             if (j < close && pattern[j] == U'!') {
                 set.negated = true;
@@ -48,7 +48,7 @@ LikePattern::LikePattern(std::string_view utf8Pattern) {
             tokens_.push_back(std::move(set));
             i = close;
         } else {
-            tokens_.push_back({Kind::Literal, c});
+            tokens_.emplace_back(Kind::Literal, c);
         }
     }
 }

@@ -18,6 +18,7 @@ public:
 private:
     enum class Kind { Literal, AnyRun, AnyOne, Digit, Set };
     struct Token {
+        explicit Token(Kind k, char32_t c = 0) : kind(k), literal(c) {}
         Kind kind;
         char32_t literal = 0;
         bool negated = false;

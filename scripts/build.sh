@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds the program, its tests and benchmarks into build/ (or $LEY5127_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${LEY5127_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build" -j"$(nproc)"
