@@ -1,0 +1,121 @@
+#include "FrmBuscaPresen.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "PresentationListModel.h"
+#include "RecordNavigator.h"
+#include "common/widgets/FixedDialog.h"
+#include "common/widgets/FormUtilities.h"
+#include "common/widgets/MessageBoxes.h"
+#include "common/widgets/Twips.h"
+#include "data/Database.h"
+#include "data/MoratoriumQueries.h"
+
+namespace ley5127::lookup {
+
+using common::twipsSize;
+
+namespace {
+
+constexpr int kSearchTextLength = 27;
+
+QPushButton* commandButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    // Enter belongs to the search text, which runs Seleccionar itself.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWidget* opener)
+    : QDialog(opener),
+      db_(db),
+      result_(result),
+      model_(new PresentationListModel(this)),
+      txtBusca_(new QLineEdit(this)),
+      dbgPresenta_(new QTableView(this)),
+      datPresenta_(new RecordNavigator(QStringLiteral("Solicitudes"), *dbgPresenta_, this)),
+      cmdSeleccionar_(commandButton(QStringLiteral("&Seleccionar"), this)),
+      cmdCerrar_(commandButton(QStringLiteral("Cerrar"), this)) {
+    setWindowTitle(QStringLiteral("Solicitudes"));
+    common::setFixedDialogFrame(*this, twipsSize(5850, 3990));
+    txtBusca_->setObjectName(QStringLiteral("txtBusca"));
+    txtBusca_->setMaxLength(kSearchTextLength);
+    txtBusca_->setGeometry(8, 8, 374, 22);
+
+    dbgPresenta_->setObjectName(QStringLiteral("dbgPresenta"));
+    dbgPresenta_->setGeometry(8, 36, 374, 184);
+    dbgPresenta_->setModel(model_);
+    dbgPresenta_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgPresenta_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgPresenta_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgPresenta_->verticalHeader()->setDefaultSectionSize(20);
+    dbgPresenta_->verticalHeader()->setFixedWidth(16);
+    dbgPresenta_->horizontalHeader()->setStretchLastSection(true);
+    dbgPresenta_->setColumnWidth(0, 90);
+    dbgPresenta_->setTabKeyNavigation(false);
+
+    datPresenta_->setObjectName(QStringLiteral("datPresenta"));
+    datPresenta_->setGeometry(8, 230, 190, 26);
+    cmdSeleccionar_->setObjectName(QStringLiteral("cmdSeleccionar"));
+    cmdSeleccionar_->setGeometry(208, 228, 84, 30);
+    cmdCerrar_->setObjectName(QStringLiteral("cmdCerrar"));
+    cmdCerrar_->setGeometry(298, 228, 84, 30);
+
+    connect(txtBusca_, &QLineEdit::textChanged, this, &FrmBuscaPresen::Filtro);
+    connect(txtBusca_, &QLineEdit::returnPressed, this, &FrmBuscaPresen::Seleccionar);
+    connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmBuscaPresen::Seleccionar);
+    connect(dbgPresenta_, &QTableView::doubleClicked, this, &FrmBuscaPresen::Seleccionar);
+    connect(cmdCerrar_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
+
+    if (opener != nullptr) {
+        common::CentroFormulario(*opener->window(), *this);
+    }
+    showRows(data::queries::searchAll(), {});
+}
+
+bool FrmBuscaPresen::showRows(const QString& sql, const QVariantList& params) {
+    try {
+        model_->setRecordset(db_.openRecordset(sql, data::RecordsetKind::Dynaset, params));
+    } catch (const std::exception& error) {
+        // The rows shown before stay, so the dialog remains usable.
+        common::showCommandError(this, error);
+        return false;
+    }
+    if (model_->rowCount() > 0) {
+        dbgPresenta_->setCurrentIndex(model_->index(0, 0));
+    }
+    return true;
+}
+
+void FrmBuscaPresen::Filtro(const QString& searchText) {
+    showRows(data::queries::searchByName(),
+             {QStringLiteral("*") + searchText.toUpper() + QStringLiteral("*")});
+}
+
+void FrmBuscaPresen::Seleccionar() {
+    const data::Recordset* rows = model_->recordset();
+    if (rows == nullptr || rows->recordCount() <= 0) {
+        return;
+    }
+    const int row = std::max(dbgPresenta_->currentIndex().row(), 0);
+    result_.nPresen =
+        rows->valueAt(row, rows->fieldIndex(QStringLiteral("nPresen"))).toInt();
+    result_.cApyNom = rows->valueAt(row, rows->fieldIndex(QStringLiteral("cApyNom"))).toString();
+    model_->setRecordset(nullptr);
+    accept();
+}
+
+clsBuscaPresenta BuscoPresentacion(data::Database& db, QWidget* opener) {
+    clsBuscaPresenta result;
+    FrmBuscaPresen dialog(db, result, opener);
+    dialog.exec();
+    return result;
+}
+
+}  // namespace ley5127::lookup

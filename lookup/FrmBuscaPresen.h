@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ClsBuscaPresenta.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace ley5127::data {
+class Database;
+}
+
+namespace ley5127::lookup {
+
+class PresentationListModel;
+class RecordNavigator;
+
+// The search dialog: lists every presentation by name, narrows the list as the user types part
+// of a name, and writes the chosen presentation into the result holder.
+class FrmBuscaPresen : public QDialog {
+    Q_OBJECT
+
+public:
+    // Loads the full list at once; a failure is reported and leaves the list empty.
+    FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWidget* opener);
+
+    QLineEdit& txtBusca() const { return *txtBusca_; }
+    QTableView& dbgPresenta() const { return *dbgPresenta_; }
+    RecordNavigator& datPresenta() const { return *datPresenta_; }
+    QPushButton& cmdSeleccionar() const { return *cmdSeleccionar_; }
+    QPushButton& cmdCerrar() const { return *cmdCerrar_; }
+
+    void Filtro(const QString& searchText);
+    void Seleccionar();
+
+private:
+    bool showRows(const QString& sql, const QVariantList& params);
+
+    data::Database& db_;
+    clsBuscaPresenta& result_;
+    PresentationListModel* model_;
+    QLineEdit* txtBusca_;
+    QTableView* dbgPresenta_;
+    RecordNavigator* datPresenta_;
+    QPushButton* cmdSeleccionar_;
+    QPushButton* cmdCerrar_;
+};
+
+// Opens the search dialog modally over the opener and returns its result: the chosen
+// presentation, or 0 and an empty name when it was closed without a choice.
+clsBuscaPresenta BuscoPresentacion(data::Database& db, QWidget* opener);
+
+}  // namespace ley5127::lookup

@@ -1,0 +1,44 @@
+#include "PresentationListModel.h"
+
+namespace ley5127::lookup {
+
+void PresentationListModel::setRecordset(std::unique_ptr<data::Recordset> recordset) {
+    beginResetModel();
+    recordset_ = std::move(recordset);
+    numberColumn_ = recordset_ ? recordset_->fieldIndex(QStringLiteral("nPresen")) : -1;
+    nameColumn_ = recordset_ ? recordset_->fieldIndex(QStringLiteral("cApyNom")) : -1;
+    endResetModel();
+}
+
+int PresentationListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !recordset_ ? 0 : recordset_->recordCount();
+}
+
+int PresentationListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant PresentationListModel::data(const QModelIndex& index, int role) const {
+    if (!recordset_ || !index.isValid() || role != Qt::DisplayRole) {
+        return {};
+    }
+    const int column = index.column() == 0 ? numberColumn_ : nameColumn_;
+    return column < 0 ? QVariant() : recordset_->valueAt(index.row(), column);
+}
+
+QVariant PresentationListModel::headerData(int section, Qt::Orientation orientation,
+                                           int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return QString();  // the row selector: a blank button per row
+    }
+    return section == 0 ? QStringLiteral("Presentación") : QStringLiteral("Razón Social");
+}
+
+Qt::ItemFlags PresentationListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+}  // namespace ley5127::lookup

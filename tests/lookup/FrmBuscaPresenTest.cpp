@@ -1,0 +1,162 @@
+// The search dialog driven as a clerk uses it, on tables written by python3-dbf.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "common/widgets/MessageRecorder.h"
+#include "lookup/FrmBuscaPresen.h"
+#include "lookup/RecordNavigator.h"
+#include "data/ModUtiles.h"
+#include "support/TestDatabase.h"
+
+using ley5127::common::MessageRecorder;
+using ley5127::lookup::clsBuscaPresenta;
+using ley5127::lookup::FrmBuscaPresen;
+using ley5127::testing::TestDatabase;
+
+namespace {
+
+QStringList shownNames(const FrmBuscaPresen& dialog) {
+    QStringList names;
+    const QAbstractItemModel* model = dialog.dbgPresenta().model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        names << model->index(row, 1).data().toString();
+    }
+    return names;
+}
+
+void typeText(FrmBuscaPresen& dialog, const QString& text) {
+    dialog.txtBusca().setFocus();
+    QTest::keyClicks(&dialog.txtBusca(), text);
+}
+
+}  // namespace
+
+class FrmBuscaPresenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        scratch_ = std::make_unique<TestDatabase>();
+        scratch_->linkMoratorium({{"t591Pres",
+                                   {{{"NPRESEN", 1}, {"CAPYNOM", "OCAMPO JUAN"}},
+                                    {{"NPRESEN", 2}, {"CAPYNOM", "NUÑEZ MARÍA"}},
+                                    {{"NPRESEN", 3}, {"CAPYNOM", "nuñez pedro"}},
+                                    {{"NPRESEN", 4}, {"CAPYNOM", "O'HIGGINS S.A."}},
+                                    {{"NPRESEN", 5}},
+                                    {{"NPRESEN", 6}, {"CAPYNOM", "ÁLVAREZ HNOS."}},
+                                    {{"NPRESEN", 7}, {"CAPYNOM", "MARÍA JUANA SRL"}}}}});
+    }
+
+    void typingFiltersInNameOrder_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("lower case part") << "uñez"
+                                         << QStringList{"NUÑEZ MARÍA", "nuñez pedro"};
+        QTest::newRow("accented letter") << "marí"
+                                         << QStringList{"MARÍA JUANA SRL", "NUÑEZ MARÍA"};
+        QTest::newRow("apostrophe") << "o'h" << QStringList{"O'HIGGINS S.A."};
+        QTest::newRow("star wildcard") << "o*s" << QStringList{"ÁLVAREZ HNOS.", "O'HIGGINS S.A."};
+        QTest::newRow("question wildcard") << "J?AN" << QStringList{"MARÍA JUANA SRL", "OCAMPO JUAN"};
+        QTest::newRow("nothing matches") << "zz" << QStringList{};
+    }
+
+    void typingFiltersInNameOrder() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        MessageRecorder messages;
+        clsBuscaPresenta result;
+        FrmBuscaPresen dialog(scratch_->db(), result, nullptr);
+        typeText(dialog, typed);
+        QCOMPARE(shownNames(dialog), names);
+        QVERIFY(messages.messages().isEmpty());
+    }
+
+    void clearingListsEveryNamedRowAfterTheFullLoad() {
+        clsBuscaPresenta result;
+        FrmBuscaPresen dialog(scratch_->db(), result, nullptr);
+        QCOMPARE(dialog.dbgPresenta().model()->rowCount(), 7);  // the nameless one too
+        typeText(dialog, "a");
+        dialog.txtBusca().clear();
+        QCOMPARE(shownNames(dialog),
+                 (QStringList{"ÁLVAREZ HNOS.", "MARÍA JUANA SRL", "NUÑEZ MARÍA", "nuñez pedro",
+                              "O'HIGGINS S.A.", "OCAMPO JUAN"}));
+    }
+
+    void seleccionarTakesTheCurrentRowOfTheFilteredList() {
+        clsBuscaPresenta result;
+        FrmBuscaPresen dialog(scratch_->db(), result, nullptr);
+        dialog.show();
+        typeText(dialog, "ñ");
+        dialog.datPresenta().moveNext();
+        QTest::mouseClick(&dialog.cmdSeleccionar(), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(result.nPresen, 3);
+        QCOMPARE(result.cApyNom, QString("nuñez pedro"));
+    }
+
+    void enterAndDoubleClickSelect() {
+        clsBuscaPresenta byEnter;
+        FrmBuscaPresen first(scratch_->db(), byEnter, nullptr);
+        first.show();
+        typeText(first, "hig");
+        QTest::keyClick(&first.txtBusca(), Qt::Key_Return);
+        QCOMPARE(byEnter.nPresen, 4);
+
+        clsBuscaPresenta byDoubleClick;
+        FrmBuscaPresen second(scratch_->db(), byDoubleClick, nullptr);
+        second.show();
+        QTableView& grid = second.dbgPresenta();
+        const QRect cell = grid.visualRect(grid.model()->index(2, 1));
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(byDoubleClick.nPresen, 7);  // after the nameless row and ÁLVAREZ
+    }
+
+    void seleccionarOnAnEmptyListAndCerrarHandBackNothing() {
+        clsBuscaPresenta result;
+        FrmBuscaPresen dialog(scratch_->db(), result, nullptr);
+        dialog.show();
+        typeText(dialog, "zz");
+        dialog.Seleccionar();
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(&dialog.cmdCerrar(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(result.nPresen, 0);
+        QCOMPARE(result.cApyNom, QString());
+    }
+
+    void unlinkedTablesAreReportedAndTheDialogStaysUsable() {
+        TestDatabase unlinked;
+        MessageRecorder messages;
+        clsBuscaPresenta result;
+        FrmBuscaPresen dialog(unlinked.db(), result, nullptr);
+        dialog.show();
+        typeText(dialog, "a");
+        QCOMPARE(messages.messages().size(), 2);  // the load, then the filter
+        for (const auto& message : messages.messages()) {
+            QCOMPARE(message.title, QString("ARX"));
+            QCOMPARE(message.text, QString("Debe indicar la ubicación correcta del Sistema Ley5127"));
+        }
+        dialog.Seleccionar();
+        QVERIFY(dialog.isVisible());
+    }
+
+    void aFailingFilterKeepsTheRowsShownBefore() {
+        MessageRecorder messages;
+        clsBuscaPresenta result;
+        FrmBuscaPresen dialog(scratch_->db(), result, nullptr);
+        typeText(dialog, "ñ");
+        ley5127::data::BorroTabla(scratch_->db(), "t591Pres");
+        typeText(dialog, "e");
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(shownNames(dialog), (QStringList{"NUÑEZ MARÍA", "nuñez pedro"}));
+    }
+
+private:
+    std::unique_ptr<TestDatabase> scratch_;
+};
+
+QTEST_MAIN(FrmBuscaPresenTest)
+#include "FrmBuscaPresenTest.moc"
