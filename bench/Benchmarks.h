@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "BenchDatabases.h"
+#include "Comparison.h"
+
+namespace ley5127::bench {
+
+// The debt breakdown's first query for one presentation, warm, with and without the index.
+Comparison indexedLookup(BenchDatabases& dbs, int presentation);
+
+// What building the equality index on t591Det costs, in time and memory.
+struct IndexBuild {
+    Comparison time;
+    std::optional<std::int64_t> extraResidentBytes;
+};
+// The index build (a first equality query on a fresh link less a warm one) against one full
+// scan of the same column through the module.
+IndexBuild indexBuild(BenchDatabases& dbs, int presentation);
+
+// A full scan summing a money column through the module against a native table.
+Comparison moneyScan(BenchDatabases& dbs);
+
+// The name search with LIKE '*GARC*' through the module against a native table.
+Comparison nameSearch(BenchDatabases& dbs);
+
+}  // namespace ley5127::bench

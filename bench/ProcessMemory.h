@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ley5127::bench {
+
+// The resident memory of this process in bytes, where the platform tells it.
+std::optional<std::int64_t> residentBytes();
+
+}  // namespace ley5127::bench
