@@ -25,6 +25,10 @@ RuntimeError RuntimeError::divisionByZero() {
     return {11, QStringLiteral("División por cero")};
 }
 
+RuntimeError RuntimeError::typeMismatch() {
+    return {13, QStringLiteral("No coinciden los tipos")};
+}
+
 RuntimeError RuntimeError::invalidUseOfNull() {
     return {94, QStringLiteral("Uso no válido de Null")};
 }

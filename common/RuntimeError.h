@@ -16,6 +16,7 @@ class RuntimeError : public std::exception {
     static RuntimeError overflow();             // 6
     static RuntimeError subscriptOutOfRange();  // 9
     static RuntimeError divisionByZero();       // 11
+    static RuntimeError typeMismatch();         // 13
     static RuntimeError invalidUseOfNull();     // 94
 
     int number() const noexcept { return number_; }

@@ -1,0 +1,45 @@
+#include "CouponDistribution.h"
+
+#include "ShareOfDebt.h"
+#include "common/Rounding.h"
+
+namespace ley5127::debt {
+
+namespace {
+
+constexpr double kContado = 1;
+constexpr double kFinanciado = 2;
+
+}  // namespace
+
+CouponAmount couponAmountFor(double nCodPago, double nTipoCont, int nCuota) {
+    if (nCodPago == kFinanciado &&
+        ((nTipoCont == 1 && nCuota == 1) || (nTipoCont == 2 && nCuota == 0))) {
+        return CouponAmount::DownPayment;
+    }
+    return nCodPago == kContado ? CouponAmount::WholeDebt : CouponAmount::Instalment;
+}
+
+LineAmounts distributeCouponAmount(const LineBalances& balances, double nDeudTotal,
+                                   double nImpDistrib) {
+    using common::Currency;
+    LineAmounts aImpLinea{};
+    const int lastShare = remainderLine(balances);
+    Currency total;
+    for (int line = kFirstLine; line <= kLastLine; ++line) {
+        const auto i = static_cast<std::size_t>(line);
+        const double balance = balances.saldo[i];
+        if (balance <= 0) {
+            continue;
+        }
+        const double percent = percentOfDebt(balance, nDeudTotal);
+        aImpLinea[i] = Currency::fromDouble(common::roundHalfEven(percent * nImpDistrib / 100, 2));
+        total += aImpLinea[i];
+        if (line == lastShare) {
+            aImpLinea[i] = Currency::fromDouble(nImpDistrib) - total + aImpLinea[i];
+        }
+    }
+    return aImpLinea;
+}
+
+}  // namespace ley5127::debt

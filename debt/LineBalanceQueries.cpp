@@ -1,0 +1,112 @@
+#include "LineBalanceQueries.h"
+
+#include "common/Rounding.h"
+#include "common/RuntimeError.h"
+#include "common/VariantNumber.h"
+#include "data/Database.h"
+
+namespace ley5127::debt {
+
+namespace queries {
+
+// The presentation is filtered before grouping (the same rows as filtering the groups) so that
+// the lookup can use the index on NPRESEN instead of grouping the whole detail file.
+QString taxLineBalances() {
+    return QStringLiteral(
+        "SELECT t591Det.NPRESEN, "
+        "Sum(t591Det.NIMPUESDEC - (t591Det.NRETENDEC + t591Det.NPAGCTADEC + "
+        "t591Det.NPERCEPDEC)) AS Saldo, t591Trib.NLINEADISC "
+        "FROM t591Det INNER JOIN t591Trib "
+        "ON t591Det.CCODIMPUES = t591Trib.CCODTRIBU COLLATE NOCASE "
+        "WHERE t591Det.NPRESEN = ?1 AND t591Trib.CTIPTRIBU = '1' COLLATE NOCASE "
+        "AND (t591Det.NIMPUESDEC - (t591Det.NRETENDEC + t591Det.NPAGCTADEC + "
+        "t591Det.NPERCEPDEC)) >= 0 "
+        "AND t591Det.CCODIMPUES <> 'ACT' COLLATE NOCASE "
+        "AND t591Det.CCODIMPUES <> 'REC' COLLATE NOCASE "
+        "GROUP BY t591Det.NPRESEN, t591Trib.NLINEADISC");
+}
+
+QString partialUpdateAndInterest() {
+    return QStringLiteral(
+        "SELECT t591Det.NPRESEN, Sum(t591Det.NACTUALPAR) AS TotActual, "
+        "Sum(t591Det.NINTRESPAR) AS TotIntRes "
+        "FROM t591Det WHERE t591Det.NPRESEN = ?1 GROUP BY t591Det.NPRESEN");
+}
+
+namespace {
+
+QString declaredAmountOfCode(const QString& alias, const QString& code) {
+    return QStringLiteral(
+               "SELECT t591Det.NPRESEN, Sum(t591Det.NIMPUESDEC) AS %1 FROM t591Det "
+               "WHERE t591Det.NPRESEN = ?1 AND t591Det.CCODIMPUES = '%2' COLLATE NOCASE "
+               "GROUP BY t591Det.NPRESEN, t591Det.CCODIMPUES")
+        .arg(alias, code);
+}
+
+}  // namespace
+
+QString updateRows() {
+    return declaredAmountOfCode(QStringLiteral("TotActual"), QStringLiteral("ACT"));
+}
+
+QString interestRows() {
+    return declaredAmountOfCode(QStringLiteral("TotIntRes"), QStringLiteral("REC"));
+}
+
+}  // namespace queries
+
+namespace {
+
+// A discount line number used as a table index, converted as the original language converts
+// an index (to the nearest whole number, half to even).
+int lineIndex(const QVariant& value, int highestLine) {
+    const double line = common::roundHalfEvenToInteger(common::requireNumber(value));
+    if (line < 0 || line > highestLine) {
+        throw common::RuntimeError::subscriptOutOfRange();
+    }
+    return static_cast<int>(line);
+}
+
+double& saldoOf(LineBalances& balances, int line) {
+    return balances.saldo[static_cast<std::size_t>(line)];
+}
+
+// Adds the named sum of the query's row, when it has one, to a line.
+void addSumToLine(data::Database& db, const QString& sql, int nPresen,
+                  std::initializer_list<std::pair<const char*, int>> columnsToLines,
+                  LineBalances& balances) {
+    const auto rows = db.openRecordset(sql, data::RecordsetKind::Snapshot, {nPresen});
+    if (rows->eof()) {
+        return;
+    }
+    for (const auto& [column, line] : columnsToLines) {
+        saldoOf(balances, line) += common::requireNumber(rows->field(QString::fromUtf8(column)));
+    }
+}
+
+}  // namespace
+
+LineBalances loadLineBalances(data::Database& db, int nPresen, int highestLine) {
+    LineBalances balances;
+    const auto taxLines =
+        db.openRecordset(queries::taxLineBalances(), data::RecordsetKind::Snapshot, {nPresen});
+    for (; !taxLines->eof(); taxLines->moveNext()) {
+        const int line = lineIndex(taxLines->field(QStringLiteral("NLINEADISC")), highestLine);
+        saldoOf(balances, line) = common::requireNumber(taxLines->field(QStringLiteral("Saldo")));
+        balances.nUltLinea = std::max(balances.nUltLinea, line);
+    }
+    addSumToLine(db, queries::partialUpdateAndInterest(), nPresen,
+                 {{"TotActual", kUpdateLine}, {"TotIntRes", kInterestLine}}, balances);
+    addSumToLine(db, queries::updateRows(), nPresen, {{"TotActual", kUpdateLine}}, balances);
+    addSumToLine(db, queries::interestRows(), nPresen, {{"TotIntRes", kInterestLine}}, balances);
+
+    // A non-zero interest or update line takes the remainder, even a negative one.
+    if (saldoOf(balances, kInterestLine) != 0) {
+        balances.nUltLinea = kInterestLine;
+    } else if (saldoOf(balances, kUpdateLine) != 0) {
+        balances.nUltLinea = kUpdateLine;
+    }
+    return balances;
+}
+
+}  // namespace ley5127::debt

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ley5127::debt {
+
+// A line's share of the total debt in percent, rounded half to even to 4 decimals. The total
+// must not be 0: that is RuntimeError::divisionByZero(), as dividing by it is in the original.
+double percentOfDebt(double balance, double totalDebt);
+
+}  // namespace ley5127::debt
