@@ -1,0 +1,26 @@
+#include "AbroBase.h"
+
+#include <QDir>
+
+#include "common/widgets/MessageBoxes.h"
+
+namespace ley5127::app {
+
+QString openingErrorText(int number) {
+    if (number == data::ErrorNumber::PasswordRejected) {
+        return QStringLiteral("Error en la Clave de acceso al base de datos");
+    }
+    return QStringLiteral("Se produjo el error ") + QString::number(number) +
+           QStringLiteral(" al intentar abrir la Base de Datos");
+}
+
+std::unique_ptr<data::Database> AbroBase(const QString& programFolder) {
+    try {
+        return data::Database::open(QDir(programFolder).filePath(kLocalDatabaseFile));
+    } catch (const data::DbError& error) {
+        common::showPlainMessage(nullptr, openingErrorText(error.number()));
+        return nullptr;
+    }
+}
+
+}  // namespace ley5127::app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "data/Database.h"
+
+namespace ley5127::app {
+
+inline const QString kLocalDatabaseFile = QStringLiteral("RizUduvez.mdb");
+
+// The message shown when the local database cannot be opened with this engine error number.
+QString openingErrorText(int number);
+
+// Opens the local database of the program folder. When it cannot be opened, shows the opening
+// message and returns nothing; the caller then ends the program.
+std::unique_ptr<data::Database> AbroBase(const QString& programFolder);
+
+}  // namespace ley5127::app

@@ -1,0 +1,17 @@
+#include "Main.h"
+
+#include "AbroBase.h"
+
+namespace ley5127::app {
+
+bool Main(Programa& programa, const QString& programFolder) {
+    programa.BaseDatos = AbroBase(programFolder);
+    if (!programa.BaseDatos) {
+        return false;
+    }
+    programa.inicio = std::make_unique<FrmInicio>(*programa.BaseDatos);
+    programa.inicio->show();
+    return true;
+}
+
+}  // namespace ley5127::app

@@ -1,0 +1,16 @@
+#include "BusyCursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace ley5127::common {
+
+BusyCursor::BusyCursor() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+BusyCursor::~BusyCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace ley5127::common

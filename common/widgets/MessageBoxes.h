@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace ley5127::common {
+
+// Title of the plain message boxes.
+inline const QString TituloAplicacion = QStringLiteral("DivadedazOza5127");
+// Title of the critical-error message boxes.
+inline const QString TituloMensaje = QStringLiteral("ARX");
+
+// Shown for engine error 3078: a query named a linked table that has no definition.
+inline const QString MensajeUbicacionIncorrecta =
+    QStringLiteral("Debe indicar la ubicación correcta del Sistema Ley5127");
+
+// One message box as the program asks for it; every box has only an OK button.
+struct MessageBoxRequest {
+    QWidget* parent = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// A plain box titled with the application title.
+void showPlainMessage(QWidget* parent, const QString& text);
+// A critical-error box titled TituloMensaje.
+void showCriticalMessage(QWidget* parent, const QString& text);
+// The PDF417 encoder's failure: "Falla", critical, titled "Error".
+void showBarcodeFailure(QWidget* parent);
+
+// The text a command shows for an error it caught: the location message for engine error 3078,
+// "Error <number> <description>" for numbered errors, the error's own text otherwise.
+QString commandErrorText(const std::exception& error);
+// The critical box every window shows for an error caught by one of its commands.
+void showCommandError(QWidget* parent, const std::exception& error);
+
+// How message boxes reach the user. The default runs a modal QMessageBox; tests install one
+// that records the request instead of blocking. Returns the presenter it replaces.
+using MessagePresenter = std::function<void(const MessageBoxRequest&)>;
+MessagePresenter setMessagePresenter(MessagePresenter presenter);
+
+}  // namespace ley5127::common

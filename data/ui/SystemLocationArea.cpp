@@ -1,0 +1,147 @@
+#include "SystemLocationArea.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FrmUbicacion.h"
+#include "common/widgets/MessageBoxes.h"
+#include "common/widgets/Twips.h"
+#include "common/widgets/WidgetLook.h"
+#include "data/Database.h"
+#include "data/ModUtiles.h"
+#include "data/SystemLocation.h"
+
+namespace ley5127::data {
+
+SystemLocationArea::SystemLocationArea(Database& baseDatos, QWidget* parent)
+    : QWidget(parent),
+      baseDatos_(baseDatos),
+      Label2_(new QLabel(QStringLiteral("Ubicación Sistema Ley5127:"), this)),
+      TxtCamino_(new QLineEdit(this)),
+      cmdUbicacion_(new QPushButton(QStringLiteral("..."), this)),
+      CmdVincular_(new QPushButton(QStringLiteral("Vincular"), this)) {
+    setObjectName(QStringLiteral("SystemLocationArea"));
+    resize(common::twipsSize(5955, 720));
+
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_->setGeometry(common::twipsRect(0, 15, 2475, 330));
+    common::setBold(*Label2_);
+    common::setColour(*Label2_, QPalette::WindowText, QColor(0, 0, 192));
+
+    TxtCamino_->setObjectName(QStringLiteral("TxtCamino"));
+    TxtCamino_->setGeometry(common::twipsRect(2445, 0, 3090, 345));
+    TxtCamino_->setMaxLength(kMaxFolderLength);
+    common::setBold(*TxtCamino_);
+    common::setColour(*TxtCamino_, QPalette::Text, QColor(0, 0, 255));
+
+    cmdUbicacion_->setObjectName(QStringLiteral("cmdUbicacion"));
+    cmdUbicacion_->setGeometry(common::twipsRect(5580, 0, 375, 375));
+    cmdUbicacion_->setToolTip(
+        QStringLiteral("Indique la carpeta donde se encuentra el Sistema de Moratorias"));
+
+    CmdVincular_->setObjectName(QStringLiteral("CmdVincular"));
+    CmdVincular_->setGeometry(common::twipsRect(4500, 390, 1005, 330));
+    common::setBold(*CmdVincular_);
+
+    // Any change of the folder, typed or set by the program, asks for a new link.
+    connect(TxtCamino_, &QLineEdit::textChanged, CmdVincular_,
+            [this] { CmdVincular_->setEnabled(true); });
+    connect(cmdUbicacion_, &QPushButton::clicked, this, &SystemLocationArea::cmdUbicacion_Click);
+    connect(CmdVincular_, &QPushButton::clicked, this, &SystemLocationArea::Vincular);
+}
+
+void SystemLocationArea::CargoUbicacion() {
+    QString camino;
+    try {
+        camino = caminoRecordado();
+    } catch (const DbError& error) {
+        common::showCommandError(window(), error);
+        CmdVincular_->setEnabled(true);
+        return;
+    }
+    TxtCamino_->setText(camino);
+    rutaDatos_ = RutaDatos(camino);
+    if (ExisteArchivo(kMarkerFile, rutaDatos_) && vinculoTablas(false)) {
+        CmdVincular_->setEnabled(false);
+    } else {
+        informoUbicacionIncorrecta();
+        CmdVincular_->setEnabled(true);
+    }
+}
+
+QString SystemLocationArea::caminoRecordado() {
+    auto camino = baseDatos_.openRecordset(QStringLiteral("SELECT * FROM Camino WHERE Ley = ?"),
+                                           RecordsetKind::Dynaset, {kLey});
+    if (camino->recordCount() == 0) {
+        camino->addNew();
+        camino->setField(QStringLiteral("Ley"), kLey);
+        camino->setField(QStringLiteral("cCamino"), kDefaultSystemFolder);
+        camino->update();
+        return kDefaultSystemFolder;
+    }
+    return camino->field(QStringLiteral("cCamino")).toString();
+}
+
+void SystemLocationArea::Vincular() {
+    rutaDatos_ = RutaDatos(TxtCamino_->text());
+    if (!ExisteArchivo(kMarkerFile, rutaDatos_) || !vinculoTablas(true)) {
+        informoUbicacionIncorrecta();
+        CmdVincular_->setEnabled(true);
+        TxtCamino_->setFocus();
+        return;
+    }
+    // The data folder above was formed before this trimming, as it always has been: a box
+    // ending in two separators keeps one.
+    QString camino = TxtCamino_->text();
+    if (camino.endsWith(QDir::separator())) {
+        camino.chop(1);
+        TxtCamino_->setText(camino);
+    }
+    try {
+        GraboCamino(baseDatos_, kLey, camino);
+    } catch (const DbError& error) {
+        common::showCommandError(window(), error);
+        return;
+    }
+    CmdVincular_->setEnabled(false);
+}
+
+bool SystemLocationArea::vinculoTablas(bool reemplazoExistentes) {
+    // One transaction, so that a file that cannot be attached leaves the earlier definitions as
+    // they were instead of half replaced.
+    try {
+        Transaction transaction(baseDatos_);
+        if (reemplazoExistentes) {
+            for (const QString& tabla : kLinkedTables) {
+                BorroTabla(baseDatos_, tabla);
+            }
+        }
+        for (const QString& tabla : kLinkedTables) {
+            VinculoTabla(baseDatos_, tabla, rutaDatos_);
+        }
+        transaction.commit();
+        return true;
+    } catch (const DbError&) {
+        baseDatos_.tableDefs().refresh();
+        return false;
+    }
+}
+
+void SystemLocationArea::cmdUbicacion_Click() {
+    const std::optional<QString> carpeta = frmUbicacion::ElijoCarpeta(window());
+    if (carpeta && carpeta->size() > kMaxFolderLength) {
+        // The box and Camino hold 70 characters; a cut path would name another folder.
+        informoUbicacionIncorrecta();
+    } else if (carpeta) {
+        TxtCamino_->setText(*carpeta);
+    }
+    CmdVincular_->setEnabled(true);
+}
+
+void SystemLocationArea::informoUbicacionIncorrecta() {
+    common::showPlainMessage(window(), kInvalidLocationText);
+}
+
+}  // namespace ley5127::data
