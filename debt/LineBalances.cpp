@@ -5,16 +5,12 @@ namespace ley5127::debt {
 namespace {
 
 bool receivesShare(const LineBalances& balances, int line) {
-    return line >= kFirstLine && line <= kLastLine &&
-           balances.saldo[static_cast<std::size_t>(line)] > 0;
+    return balances.saldo[static_cast<std::size_t>(line)] > 0;
 }
 
 }  // namespace
 
 int remainderLine(const LineBalances& balances) {
-    if (receivesShare(balances, balances.nUltLinea)) {
-        return balances.nUltLinea;
-    }
     for (int line = kLastLine; line >= kFirstLine; --line) {
         if (receivesShare(balances, line)) {
             return line;

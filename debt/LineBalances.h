@@ -20,9 +20,11 @@ struct LineBalances {
     int nUltLinea = 0;
 };
 
-// The line that takes the rounding remainder of a distribution: nUltLinea when it receives a
-// share (its balance is positive); otherwise the highest-numbered line that does, so that the
-// shares always add up to the amount distributed. 0 when no line has a positive balance.
+// The line that takes the rounding remainder of a distribution: the highest-numbered line that
+// receives a share (has a positive balance), 0 when none does. That is the line nUltLinea names
+// whenever nUltLinea receives a share, since the queries name the highest line with rows or a
+// non-zero line 11 or 10; when it receives none, this line takes the remainder instead, so that
+// the shares always add up to the amount distributed.
 int remainderLine(const LineBalances& balances);
 
 bool anyLineHasShare(const LineBalances& balances);
