@@ -28,6 +28,17 @@ void link(data::Database& db, const QString& folder, const QString& table) {
     db.tableDefs().append({table, connectText(folder), table});
 }
 
+// The engine adapter never creates a database, nor does ATTACH on its connections.
+void createEmptyDatabase(const QString& path) {
+    sqlite3* created = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &created,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_close(created);
+    if (rc != SQLITE_OK) {
+        throw std::runtime_error("cannot create " + path.toStdString());
+    }
+}
+
 }  // namespace
 
 BenchDatabases::BenchDatabases(QString dataFolder, QString scratchFolder)
@@ -41,13 +52,7 @@ const QStringList& BenchDatabases::tables() {
 
 std::unique_ptr<data::Database> BenchDatabases::openScratch(const QString& fileName) const {
     const QString path = scratchFolder_ + '/' + fileName;
-    sqlite3* created = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &created,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_close(created);
-    if (rc != SQLITE_OK) {
-        throw std::runtime_error("cannot create " + path.toStdString());
-    }
+    createEmptyDatabase(path);
     return data::Database::open(path);
 }
 
@@ -77,6 +82,7 @@ data::Database& BenchDatabases::unindexed() {
 data::Database& BenchDatabases::native() {
     if (!native_) {
         const QString path = scratchFolder_ + QStringLiteral("/native.db");
+        createEmptyDatabase(path);
         sqlite3* source = linked().handle();
         run(source, QStringLiteral("ATTACH '%1' AS copy").arg(QString(path).replace('\'', "''")));
         for (const QString& table : tables()) {
@@ -86,12 +92,6 @@ data::Database& BenchDatabases::native() {
         native_ = data::Database::open(path);
     }
     return *native_;
-}
-
-std::unique_ptr<data::Database> BenchDatabases::freshlyLinked(const QString& table) {
-    auto db = openScratch(QStringLiteral("fresh%1.db").arg(++freshCount_));
-    link(*db, dataFolder_, table);
-    return db;
 }
 
 }  // namespace ley5127::bench

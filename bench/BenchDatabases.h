@@ -21,10 +21,6 @@ class BenchDatabases {
     // same query text runs on both; made on first use.
     data::Database& native();
 
-    // Links one more table of the data folder on a fresh connection under `name`: its index is
-    // built anew on first use.
-    std::unique_ptr<data::Database> freshlyLinked(const QString& table);
-
     static const QStringList& tables();
 
   private:
@@ -35,7 +31,6 @@ class BenchDatabases {
     std::unique_ptr<data::Database> linked_;
     std::unique_ptr<data::Database> unindexed_;
     std::unique_ptr<data::Database> native_;
-    int freshCount_ = 0;
 };
 
 }  // namespace ley5127::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -14,10 +15,11 @@ Comparison indexedLookup(BenchDatabases& dbs, int presentation);
 // What building the equality index on t591Det costs, in time and memory.
 struct IndexBuild {
     Comparison time;
+    std::size_t indexBytes = 0;  // as the module counts it
     std::optional<std::int64_t> extraResidentBytes;
 };
-// The index build (a first equality query on a fresh link less a warm one) against one full
-// scan of the same column through the module.
+// The index build (a first equality query after clearing the module's index cache, less a warm
+// one) against one full scan of the same column through the module.
 IndexBuild indexBuild(BenchDatabases& dbs, int presentation);
 
 // A full scan summing a money column through the module against a native table.

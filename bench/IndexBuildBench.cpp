@@ -1,7 +1,10 @@
+#include <stdexcept>
+
 #include "BenchClock.h"
 #include "Benchmarks.h"
 #include "ProcessMemory.h"
 #include "QueryRunner.h"
+#include "data/dbf/DbaseModuleStats.h"
 
 namespace ley5127::bench {
 
@@ -13,29 +16,34 @@ const QString kEquality = QStringLiteral("SELECT count(*) FROM t591Det WHERE NPR
 }  // namespace
 
 IndexBuild indexBuild(BenchDatabases& dbs, int presentation) {
+    data::Database& db = dbs.linked();
     const QVariantList params{presentation};
-    queryRows(dbs.linked(), kFullScan);  // the file into the cache, as for the build below
-    const double scan = fastestOf(3, [&] { queryRows(dbs.linked(), kFullScan); });
+    queryRows(db, kFullScan);  // the file into the cache, as it is for the builds below
+    const double scan = fastestOf(3, [&] { queryRows(db, kFullScan); });
 
     IndexBuild result;
     double build = std::numeric_limits<double>::infinity();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        auto fresh = dbs.freshlyLinked(QStringLiteral("t591Det"));
-        const auto before = residentBytes();
-        const double cold = secondsOf([&] { queryRows(*fresh, kEquality, params); });
-        const auto after = residentBytes();
-        const double warm = fastestMeanOf(3, 0.1, [&] { queryRows(*fresh, kEquality, params); });
-        if (cold - warm < build) {
-            build = cold - warm;
-            if (before && after) {
-                result.extraResidentBytes = *after - *before;
-            }
+        dbf::clearIndexCache();
+        const auto residentBefore = residentBytes();
+        const std::uint64_t buildsBefore = dbf::indexCacheStats().builds;
+        const double cold = secondsOf([&] { queryRows(db, kEquality, params); });
+        const auto residentAfter = residentBytes();
+        const dbf::IndexCacheStats stats = dbf::indexCacheStats();
+        if (stats.builds != buildsBefore + 1 || stats.entries != 1) {
+            throw std::runtime_error("the equality query did not build exactly one index");
+        }
+        const double warm = fastestMeanOf(3, 0.1, [&] { queryRows(db, kEquality, params); });
+        build = std::min(build, cold - warm);
+        result.indexBytes = stats.memoryBytes;
+        if (residentBefore && residentAfter) {
+            result.extraResidentBytes = *residentAfter - *residentBefore;
         }
     }
 
     result.time.title =
-        "2. Building the NPRESEN index of t591Det (first equality query on a "
-        "fresh link, less a warm one)";
+        "2. Building the NPRESEN index of t591Det (a first equality query with the index cache "
+        "cleared, less a warm one)";
     result.time.measured = "index build";
     result.time.measuredSeconds = build;
     result.time.baseline = "one full scan: " + kFullScan.toStdString();

@@ -40,12 +40,13 @@ void printSetting(BenchDatabases& dbs, const QString& folder, int presentation) 
 }
 
 void printMemory(const IndexBuild& build) {
+    std::printf("    memory of the index: %.1f MB as the module counts it",
+                static_cast<double>(build.indexBytes) / 1e6);
     if (build.extraResidentBytes) {
-        std::printf("    extra resident memory of the index: %.1f MB\n\n",
+        std::printf(", %.1f MB more resident memory after the build",
                     static_cast<double>(*build.extraResidentBytes) / 1e6);
-    } else {
-        std::printf("    extra resident memory of the index: not known on this platform\n\n");
     }
+    std::printf("\n\n");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ data_dir=$build_dir/bench-data/Datos
 presentations=100000
 lines=2000000
 
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEY5127_BENCH=ON
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEY5127_BENCH=ON \
+    -DLEY5127_TESTS=OFF
 cmake --build "$build_dir" --target data_layer_bench
 
 if [ ! -f "$data_dir/complete" ]; then
