@@ -35,8 +35,11 @@ void printSetting(BenchDatabases& dbs, const QString& folder, int presentation) 
     }
     const auto lines = queryValue(
         dbs.linked(), QStringLiteral("SELECT count(*) FROM t591Det WHERE NPRESEN = ?"), params);
-    std::printf("Presentation %d has %lld debt lines. Plan of the debt query:\n%s\n", presentation,
-                lines.toLongLong(), qPrintable(queryPlan(dbs.linked(), debtByLineQuery(), params)));
+    std::printf("Presentation %d has %lld debt lines.\n", presentation, lines.toLongLong());
+    std::printf("Plan of the debt query with the index:\n%s",
+                qPrintable(queryPlan(dbs.linked(), debtByLineQuery(), params)));
+    std::printf("and with the index disabled:\n%s\n",
+                qPrintable(queryPlan(dbs.unindexed(), debtByLineQuery(), params)));
 }
 
 void printMemory(const IndexBuild& build) {
