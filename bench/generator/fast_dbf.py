@@ -94,8 +94,9 @@ class DbfWriter:
     def __init__(self, path, spec, codepage="cp850", today=None):
         self.fields = parse_fields(spec)
         self.names = [name for name, _, _, _ in self.fields]
-        self.converters = [converter(kind, width, decimals, codepage)
-                           for _, kind, width, decimals in self.fields]
+        self.known = frozenset(self.names)
+        self.columns = [(name, converter(kind, width, decimals, codepage))
+                        for name, kind, width, decimals in self.fields]
         self.codepage = codepage
         self.today = today or datetime.date.today()
         self.count = 0
@@ -104,11 +105,10 @@ class DbfWriter:
         self.file.write(header(self.fields, 0, codepage, self.today))
 
     def append(self, row):
-        unknown = row.keys() - set(self.names)
-        if unknown:
-            raise ValueError("unknown columns: %s" % ", ".join(sorted(unknown)))
-        self.pending.append(b" " + b"".join(
-            convert(row.get(name)) for name, convert in zip(self.names, self.converters)))
+        if not self.known.issuperset(row):
+            raise ValueError("unknown columns: %s" % ", ".join(sorted(row.keys() - self.known)))
+        get = row.get
+        self.pending.append(b" " + b"".join([convert(get(name)) for name, convert in self.columns]))
         self.count += 1
         if len(self.pending) >= WRITE_CHUNK:
             self.flush()

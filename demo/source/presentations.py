@@ -76,7 +76,8 @@ def penaloza_hermanos():
         extra = {"activity": "VER", "proceeding": 20117} if period // 100 == 1998 else {}
         tax = round(sales * 0.025, 2)
         # In 1999/08 the customers withheld more than the tax: the line's balance is negative.
-        held = round(tax * 1.12, 2) if period == 199908 else round(tax * noise.choice([0, 0.1, 0.2]), 2)
+        share = 1.12 if period == 199908 else noise.choice([0, 0.1, 0.2])
+        held = round(tax * share, 2)
         base = gross_income(period, sales, 2.5, 52110, withheld=c(held),
                             perceived=c(round(tax * 0.03, 2)), **extra)
         lines += [base, additional(base)]
