@@ -16,7 +16,7 @@ namespace ley5127::debt {
 // null) and its down payment.
 struct ApplicationDebtInput {
     int nPresen = 0;
-    QVariant vDeudTotal;
+    QVariant vDeudTotal{};
     double dAnticipo = 0;
 };
 
@@ -25,11 +25,11 @@ struct ApplicationDebtInput {
 struct CouponDebtInput {
     int nPresen = 0;
     int nCuota = 0;
-    QVariant nDeudTotal;
-    QVariant nTipoCont;
-    QVariant nCodPago;
-    QVariant nAnticipo;
-    QVariant nImpCtaSin;
+    QVariant nDeudTotal{};
+    QVariant nTipoCont{};
+    QVariant nCodPago{};
+    QVariant nAnticipo{};
+    QVariant nImpCtaSin{};
 
     // Takes the five columns from the current row of the coupon query.
     static CouponDebtInput fromCouponRow(const data::Recordset& rsCuota, int nPresen, int nCuota);
