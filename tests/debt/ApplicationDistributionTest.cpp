@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "BalancesFixture.h"
+#include "LineSums.h"
 #include "common/RuntimeError.h"
 
 namespace ley5127::debt {
 namespace {
 
 using testing::balancesOf;
+using testing::sharesTotal;
 
 double percent4(const ApplicationDebtLines& lines, int line) {
     return lines.aPorc[static_cast<std::size_t>(line)][1];
@@ -19,14 +21,6 @@ double percent2(const ApplicationDebtLines& lines, int line) {
 double share(const ApplicationDebtLines& lines, int line) {
     return lines.aDeuda[static_cast<std::size_t>(line)][2];
 }
-double sharesTotal(const ApplicationDebtLines& lines) {
-    double total = 0;
-    for (int line = kFirstLine; line <= kLastLine; ++line) {
-        total += share(lines, line);
-    }
-    return total;
-}
-
 TEST(DistributeDownPayment, ThreeEqualLinesGiveTwoThirdsAndTheRemainder) {
     const auto lines =
         distributeDownPayment(balancesOf({{1, 100}, {2, 100}, {3, 100}}, 3), 300, 100);

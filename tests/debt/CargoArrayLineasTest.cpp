@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LineSums.h"
 #include "MoratoriumFixture.h"
 #include "common/RuntimeError.h"
 #include "data/Database.h"
@@ -14,31 +15,14 @@ namespace {
 using common::Currency;
 using testing::DetailAmounts;
 using testing::detailRow;
+using testing::pesos;
+using testing::sharesTotal;
+using testing::totalOf;
 
 constexpr int kPresentation = 41;
 
 QVariantMap row(const QString& code, const DetailAmounts& amounts) {
     return detailRow(kPresentation, code, amounts);
-}
-
-Currency pesos(double amount) {
-    return Currency::fromDouble(amount);
-}
-
-Currency totalOf(const LineAmounts& amounts) {
-    Currency total;
-    for (int line = kFirstLine; line <= kLastLine; ++line) {
-        total += amounts[static_cast<std::size_t>(line)];
-    }
-    return total;
-}
-
-double sharesTotal(const ApplicationDebtLines& lines) {
-    double total = 0;
-    for (int line = kFirstLine; line <= kLastLine; ++line) {
-        total += lines.aDeuda[static_cast<std::size_t>(line)][2];
-    }
-    return total;
 }
 
 template <typename Action>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BalancesFixture.h"
+#include "LineSums.h"
 #include "common/RuntimeError.h"
 
 namespace ley5127::debt {
@@ -10,18 +11,8 @@ namespace {
 
 using common::Currency;
 using testing::balancesOf;
-
-Currency pesos(double amount) {
-    return Currency::fromDouble(amount);
-}
-
-Currency totalOf(const LineAmounts& amounts) {
-    Currency total;
-    for (int line = kFirstLine; line <= kLastLine; ++line) {
-        total += amounts[static_cast<std::size_t>(line)];
-    }
-    return total;
-}
+using testing::pesos;
+using testing::totalOf;
 
 TEST(CouponAmountFor, PicksTheDownPaymentTheWholeDebtOrOneInstalment) {
     struct Case {
