@@ -6,8 +6,8 @@
 
 #include "EngineErrors.h"
 #include "SqlFunctions.h"
-#include "Statement.h"
 #include "SqliteValues.h"
+#include "Statement.h"
 #include "data/dbf/DbaseModule.h"
 
 namespace ley5127::data {
@@ -16,16 +16,16 @@ namespace {
 
 [[noreturn]] void failOpen(sqlite3* db, int rc, const QString& path) {
     const int primary = rc & 0xff;
-    DbError error = primary == SQLITE_NOTADB
-                        ? DbError(ErrorNumber::NotADatabase,
-                                  QStringLiteral("Formato de base de datos no reconocido '%1'.")
-                                      .arg(path))
-                    : primary == SQLITE_CANTOPEN || primary == SQLITE_PERM
-                        ? DbError(ErrorNumber::MalformedTable,
-                                  QStringLiteral("No se puede abrir el archivo '%1'. Puede estar "
-                                                 "en uso o no tener permiso para leerlo.")
-                                      .arg(path))
-                        : engineError(db, rc);
+    DbError error =
+        primary == SQLITE_NOTADB
+            ? DbError(ErrorNumber::NotADatabase,
+                      QStringLiteral("Formato de base de datos no reconocido '%1'.").arg(path))
+        : primary == SQLITE_CANTOPEN || primary == SQLITE_PERM
+            ? DbError(ErrorNumber::MalformedTable,
+                      QStringLiteral("No se puede abrir el archivo '%1'. Puede estar "
+                                     "en uso o no tener permiso para leerlo.")
+                          .arg(path))
+            : engineError(db, rc);
     sqlite3_close(db);
     throw error;
 }
@@ -103,9 +103,15 @@ int Database::execute(const QString& sql, const QVariantList& params) {
     return sqlite3_changes(db_);
 }
 
-void Database::beginTransaction() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
-void Database::commit() { execute(QStringLiteral("COMMIT")); }
-void Database::rollback() { execute(QStringLiteral("ROLLBACK")); }
+void Database::beginTransaction() {
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+void Database::commit() {
+    execute(QStringLiteral("COMMIT"));
+}
+void Database::rollback() {
+    execute(QStringLiteral("ROLLBACK"));
+}
 
 Transaction::~Transaction() {
     if (!done_) {

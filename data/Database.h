@@ -14,7 +14,7 @@ namespace ley5127::data {
 
 // The one open local database. Every value typed by the user reaches SQL as a bound parameter.
 class Database {
-public:
+  public:
     // Opens an existing database file, never creating it. Throws DbError.
     static std::unique_ptr<Database> open(const QString& path);
     ~Database();
@@ -34,7 +34,7 @@ public:
     sqlite3* handle() const { return db_; }
     const QString& path() const { return path_; }
 
-private:
+  private:
     Database(sqlite3* db, QString path);
 
     sqlite3* db_;
@@ -44,14 +44,14 @@ private:
 
 // Commits on commit(); rolls back when it goes out of scope uncommitted.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database& db) : db_(db) { db_.beginTransaction(); }
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
-private:
+  private:
     Database& db_;
     bool done_ = false;
 };

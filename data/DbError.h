@@ -8,29 +8,29 @@ namespace ley5127::data {
 
 // Error numbers of the original engine that the program's messages depend on.
 namespace ErrorNumber {
-constexpr int FileNotFound = 3024;       // the database file does not exist
-constexpr int PasswordRejected = 3031;   // kept for the start-up message; SQLite files have none
-constexpr int ObjectNotFound = 3011;     // a linked table's source file is missing
-constexpr int InvalidPath = 3044;        // a linked table's folder is missing
-constexpr int TableNotFound = 3078;      // a query names a table that has no definition
-constexpr int NoCurrentRecord = 3021;    // a field read with no current row
-constexpr int ItemNotFound = 3265;       // a field name that the result set does not have
-constexpr int NotUpdatable = 3027;       // adding rows to a snapshot
-constexpr int NotADatabase = 3343;       // the file is not a database
-constexpr int MalformedTable = 3051;     // a linked dBASE file that cannot be read
-constexpr int EngineBase = 3000;         // other engine errors: EngineBase + SQLite's primary code
+constexpr int FileNotFound = 3024;      // the database file does not exist
+constexpr int PasswordRejected = 3031;  // kept for the start-up message; SQLite files have none
+constexpr int ObjectNotFound = 3011;    // a linked table's source file is missing
+constexpr int InvalidPath = 3044;       // a linked table's folder is missing
+constexpr int TableNotFound = 3078;     // a query names a table that has no definition
+constexpr int NoCurrentRecord = 3021;   // a field read with no current row
+constexpr int ItemNotFound = 3265;      // a field name that the result set does not have
+constexpr int NotUpdatable = 3027;      // adding rows to a snapshot
+constexpr int NotADatabase = 3343;      // the file is not a database
+constexpr int MalformedTable = 3051;    // a linked dBASE file that cannot be read
+constexpr int EngineBase = 3000;        // other engine errors: EngineBase + SQLite's primary code
 }  // namespace ErrorNumber
 
 // An engine error: the number the messages show and the engine's description.
 class DbError : public std::exception {
-public:
+  public:
     DbError(int number, QString description);
 
     int number() const noexcept { return number_; }
     const QString& description() const noexcept { return description_; }
     const char* what() const noexcept override { return what_.c_str(); }
 
-private:
+  private:
     int number_;
     QString description_;
     std::string what_;

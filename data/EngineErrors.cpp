@@ -25,8 +25,9 @@ QString missingTableName(const QString& message) {
 }  // namespace
 
 QString tableNotFoundText(const QString& table) {
-    return QStringLiteral("No se encuentra la tabla o consulta de entrada '%1'. Asegúrese de que "
-                          "existe y de que su nombre está escrito correctamente.")
+    return QStringLiteral(
+               "No se encuentra la tabla o consulta de entrada '%1'. Asegúrese de que "
+               "existe y de que su nombre está escrito correctamente.")
         .arg(table);
 }
 

@@ -11,11 +11,11 @@ namespace ley5127::data {
 // "#" one digit, "[...]" one character of a set ("[a-z]", "[!abc]" for outside it). Matching
 // ignores letter case, accented letters and ñ included. A "[" with no closing "]" is literal.
 class LikePattern {
-public:
+  public:
     explicit LikePattern(std::string_view utf8Pattern);
     bool matches(std::string_view utf8Text) const;
 
-private:
+  private:
     enum class Kind { Literal, AnyRun, AnyOne, Digit, Set };
     struct Token {
         explicit Token(Kind k, char32_t c = 0) : kind(k), literal(c) {}

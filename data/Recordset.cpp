@@ -10,8 +10,8 @@ namespace ley5127::data {
 namespace {
 
 QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
+    return QLatin1Char('"') +
+           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 }  // namespace
@@ -99,9 +99,9 @@ void Recordset::update() {
         }
         const QString& source = baseTables_.value(i);
         if (source.isEmpty() || (!table.isEmpty() && source != table)) {
-            throw DbError(ErrorNumber::NotUpdatable,
-                          QStringLiteral("No se puede actualizar el campo '%1'.")
-                              .arg(columns_.at(i)));
+            throw DbError(
+                ErrorNumber::NotUpdatable,
+                QStringLiteral("No se puede actualizar el campo '%1'.").arg(columns_.at(i)));
         }
         table = source;
         names << quoted(baseColumns_.value(i));
@@ -115,9 +115,9 @@ void Recordset::update() {
     for (int i = 0; i < names.size(); ++i) {
         marks << QStringLiteral("?");
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(table), names.join(QLatin1Char(',')),
-                                 marks.join(QLatin1Char(',')));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     Statement statement(db_, sql, values, nullptr);
     statement.step();
     std::vector<QVariant> row;
@@ -129,6 +129,8 @@ void Recordset::update() {
     rows_.push_back(std::move(row));
 }
 
-void Recordset::cancelUpdate() { pending_.reset(); }
+void Recordset::cancelUpdate() {
+    pending_.reset();
+}
 
 }  // namespace ley5127::data

@@ -17,7 +17,7 @@ enum class RecordsetKind { Dynaset = 2, Snapshot = 4 };
 // table its columns come from. Field names match without regard to letter case; a null value
 // is a null QVariant.
 class Recordset {
-public:
+  public:
     Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
               QStringList baseColumns, std::vector<std::vector<QVariant>> rows);
 
@@ -41,7 +41,7 @@ public:
     void update();
     void cancelUpdate();
 
-private:
+  private:
     int requireField(const QString& name) const;
 
     sqlite3* db_;

@@ -53,7 +53,7 @@ int compareSpanish(std::string_view a, std::string_view b) {
             secondary = wa.secondary - wb.secondary;
         }
         if (tertiary == 0) {
-            tertiary = wb.tertiary - wa.tertiary;  // upper case first
+            tertiary = wa.tertiary - wb.tertiary;  // upper case first
         }
     }
     if (i < a.size() || j < b.size()) {

@@ -14,12 +14,14 @@ namespace {
 
 std::string_view textOf(sqlite3_value* value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return text == nullptr ? std::string_view()
-                           : std::string_view(text, static_cast<std::size_t>(
-                                                        sqlite3_value_bytes(value)));
+    return text == nullptr
+               ? std::string_view()
+               : std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
 }
 
-void deletePattern(void* pattern) { delete static_cast<LikePattern*>(pattern); }
+void deletePattern(void* pattern) {
+    delete static_cast<LikePattern*>(pattern);
+}
 
 // like(pattern, text): SQLite's call for "text LIKE pattern". The compiled pattern is kept with
 // the statement while the pattern argument stays the same.
@@ -56,9 +58,9 @@ void formatFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     }
     const std::string_view pattern = textOf(argv[1]);
     const QByteArray formatted =
-        common::formatNumber(sqlite3_value_double(argv[0]),
-                             QString::fromUtf8(pattern.data(),
-                                               static_cast<qsizetype>(pattern.size())))
+        common::formatNumber(
+            sqlite3_value_double(argv[0]),
+            QString::fromUtf8(pattern.data(), static_cast<qsizetype>(pattern.size())))
             .toUtf8();
     sqlite3_result_text(context, formatted.constData(), static_cast<int>(formatted.size()),
                         SQLITE_TRANSIENT);

@@ -27,8 +27,7 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             return sqlite3_bind_blob64(stmt, index, bytes.constData(),
-                                       static_cast<sqlite3_uint64>(bytes.size()),
-                                       SQLITE_TRANSIENT);
+                                       static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
         }
         case QMetaType::QDate: {
             const QByteArray iso = value.toDate().toString(Qt::ISODate).toUtf8();

@@ -13,8 +13,8 @@ Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& params
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
     sqlite3_stmt* prepared = nullptr;
-    int rc = sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &prepared,
-                                &tail);
+    int rc =
+        sqlite3_prepare_v2(db_, text.constData(), static_cast<int>(text.size()), &prepared, &tail);
     stmt_.reset(prepared);
     if (rc != SQLITE_OK) {
         fail(rc);
@@ -41,7 +41,9 @@ Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& params
     }
 }
 
-void Statement::Finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+void Statement::Finalizer::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
 
 bool Statement::step() {
     const int rc = sqlite3_step(stmt_.get());

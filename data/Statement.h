@@ -13,7 +13,7 @@ class TableDefs;
 
 // One prepared statement with its parameters bound; finalized when it goes out of scope.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const QString& sql, const QVariantList& params,
               const TableDefs* definitions);
 
@@ -21,7 +21,7 @@ public:
     bool step();
     sqlite3_stmt* handle() const { return stmt_.get(); }
 
-private:
+  private:
     [[noreturn]] void fail(int resultCode) const;
 
     struct Finalizer {

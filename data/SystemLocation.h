@@ -20,9 +20,9 @@ inline const QString kDefaultSystemFolder = QStringLiteral("/opt/Ley5127");
 inline const QString kMarkerFile = QStringLiteral("t591Pres.dbf");
 
 // The six moratorium tables, always handled in this order.
-inline const QStringList kLinkedTables = {
-    QStringLiteral("t591Pres"), QStringLiteral("t591Cuo"), QStringLiteral("t591Ruvi"),
-    QStringLiteral("t591Loca"), QStringLiteral("t591Det"), QStringLiteral("t591Trib")};
+inline const QStringList kLinkedTables = {QStringLiteral("t591Pres"), QStringLiteral("t591Cuo"),
+                                          QStringLiteral("t591Ruvi"), QStringLiteral("t591Loca"),
+                                          QStringLiteral("t591Det"),  QStringLiteral("t591Trib")};
 
 // The data folder of a system folder: the text unchanged, then "<sep>Datos<sep>".
 inline QString RutaDatos(const QString& systemFolder) {

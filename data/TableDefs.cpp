@@ -18,8 +18,8 @@ const QString kDbaseConnect = QStringLiteral("dBASE IV;");
 const QString kDatabaseKey = QStringLiteral("DATABASE=");
 
 QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
+    return QLatin1Char('"') +
+           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 bool linkTableExists(sqlite3* db) {
@@ -47,7 +47,9 @@ QString folderOf(const TableDef& def) {
 
 }  // namespace
 
-TableDefs::TableDefs(sqlite3* db) : db_(db) { refresh(); }
+TableDefs::TableDefs(sqlite3* db) : db_(db) {
+    refresh();
+}
 
 void TableDefs::refresh() {
     names_.clear();
@@ -119,15 +121,15 @@ void TableDefs::append(const TableDef& def) {
                              .arg(kLinkTable),
                          {}, this);
         create.step();
-        Statement insert(db_, QStringLiteral("INSERT INTO %1 (Name, Connect, SourceTableName) "
-                                             "VALUES (?, ?, ?)")
-                                  .arg(kLinkTable),
+        Statement insert(db_,
+                         QStringLiteral("INSERT INTO %1 (Name, Connect, SourceTableName) "
+                                        "VALUES (?, ?, ?)")
+                             .arg(kLinkTable),
                          {def.name, def.connect, def.sourceTableName}, this);
         insert.step();
     } catch (const DbError&) {
-        const QByteArray drop = QStringLiteral("DROP TABLE IF EXISTS temp.%1")
-                                    .arg(quoted(def.name))
-                                    .toUtf8();
+        const QByteArray drop =
+            QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(def.name)).toUtf8();
         sqlite3_exec(db_, drop.constData(), nullptr, nullptr, nullptr);
         throw;
     }

@@ -23,7 +23,7 @@ struct TableDef {
 // are rows of MSysLinkedTables; each is attached as a temporary dBASE virtual table at every
 // open, so the file never holds a schema entry that needs the module.
 class TableDefs {
-public:
+  public:
     explicit TableDefs(sqlite3* db);
 
     void refresh();
@@ -38,7 +38,7 @@ public:
     // Why a stored definition could not be attached at open; null when it is attached.
     const DbError* attachFailure(const QString& name) const;
 
-private:
+  private:
     void attach(const TableDef& def);
 
     sqlite3* db_;

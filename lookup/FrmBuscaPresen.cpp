@@ -104,8 +104,7 @@ void FrmBuscaPresen::Seleccionar() {
         return;
     }
     const int row = std::max(dbgPresenta_->currentIndex().row(), 0);
-    result_.nPresen =
-        rows->valueAt(row, rows->fieldIndex(QStringLiteral("nPresen"))).toInt();
+    result_.nPresen = rows->valueAt(row, rows->fieldIndex(QStringLiteral("nPresen"))).toInt();
     result_.cApyNom = rows->valueAt(row, rows->fieldIndex(QStringLiteral("cApyNom"))).toString();
     model_->setRecordset(nullptr);
     accept();

@@ -22,7 +22,7 @@ class RecordNavigator;
 class FrmBuscaPresen : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Loads the full list at once; a failure is reported and leaves the list empty.
     FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWidget* opener);
 
@@ -35,7 +35,7 @@ public:
     void Filtro(const QString& searchText);
     void Seleccionar();
 
-private:
+  private:
     bool showRows(const QString& sql, const QVariantList& params);
 
     data::Database& db_;

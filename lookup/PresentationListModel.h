@@ -12,7 +12,7 @@ namespace ley5127::lookup {
 class PresentationListModel : public QAbstractTableModel {
     Q_OBJECT
 
-public:
+  public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Shows a new result set; the model owns it from then on.
@@ -26,7 +26,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-private:
+  private:
     std::unique_ptr<data::Recordset> recordset_;
     int numberColumn_ = -1;
     int nameColumn_ = -1;

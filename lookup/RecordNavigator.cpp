@@ -44,9 +44,15 @@ RecordNavigator::RecordNavigator(const QString& caption, QAbstractItemView& view
     connect(last, &QToolButton::clicked, this, &RecordNavigator::moveLast);
 }
 
-void RecordNavigator::moveFirst() { moveTo(0); }
-void RecordNavigator::movePrevious() { moveTo(view_.currentIndex().row() - 1); }
-void RecordNavigator::moveNext() { moveTo(view_.currentIndex().row() + 1); }
+void RecordNavigator::moveFirst() {
+    moveTo(0);
+}
+void RecordNavigator::movePrevious() {
+    moveTo(view_.currentIndex().row() - 1);
+}
+void RecordNavigator::moveNext() {
+    moveTo(view_.currentIndex().row() + 1);
+}
 void RecordNavigator::moveLast() {
     moveTo(view_.model() ? view_.model()->rowCount() - 1 : -1);
 }

@@ -12,7 +12,7 @@ namespace ley5127::lookup {
 class RecordNavigator : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     RecordNavigator(const QString& caption, QAbstractItemView& view, QWidget* parent = nullptr);
 
     void moveFirst();
@@ -20,7 +20,7 @@ public:
     void moveNext();
     void moveLast();
 
-private:
+  private:
     void moveTo(int row);
 
     QAbstractItemView& view_;

@@ -95,14 +95,13 @@ TEST(Execute, BoundTextIsStoredUnchangedAndChangesAreCounted) {
 TEST(Errors, MissingTableIs3078WhateverTheStatement) {
     TestDatabase scratch;
     Database& db = scratch.db();
-    for (const char* sql : {"SELECT * FROM t591Pres", "UPDATE t591Det SET NLINEA = 1",
-                            "DELETE FROM t591Cuo",
-                            "SELECT * FROM Manchas m LEFT JOIN t591Loca l ON m.nPresen = l.NCODLOC"}) {
+    for (const char* sql :
+         {"SELECT * FROM t591Pres", "UPDATE t591Det SET NLINEA = 1", "DELETE FROM t591Cuo",
+          "SELECT * FROM Manchas m LEFT JOIN t591Loca l ON m.nPresen = l.NCODLOC"}) {
         SCOPED_TRACE(sql);
         EXPECT_EQ(errorNumberOf([&] { db.execute(sql); }), 3078);
     }
-    EXPECT_EQ(errorNumberOf([&] { db.openRecordset("SELEC 1", RecordsetKind::Snapshot); }),
-              3001);
+    EXPECT_EQ(errorNumberOf([&] { db.openRecordset("SELEC 1", RecordsetKind::Snapshot); }), 3001);
     EXPECT_NE(errorNumberOf([&] { db.execute("SELECT ?", {}); }), 0);
 }
 

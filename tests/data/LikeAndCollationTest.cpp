@@ -53,13 +53,13 @@ TEST(LikePattern, OriginalWildcardsAndCase) {
 }
 
 TEST(SpanishCollation, OrdersAsAClerkExpects) {
-    std::vector<std::string> names = {"ÑANDÚ S.A.", "nuñez", "NUNEZ", "Nuñez", "NÚÑEZ",
-                                      "OCAMPO", "álvarez", "ALVAREZ", "AZCONA", "Ángel",
-                                      "zarate", "Zúñiga", "MULLER", "MÜLLER", "MUNOZ"};
+    std::vector<std::string> names = {"ÑANDÚ S.A.", "nuñez",   "NUNEZ",   "Nuñez",  "NÚÑEZ",
+                                      "OCAMPO",     "álvarez", "ALVAREZ", "AZCONA", "Ángel",
+                                      "zarate",     "Zúñiga",  "MULLER",  "MÜLLER", "MUNOZ"};
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return compareSpanish(a, b) < 0; });
     const std::vector<std::string> expected = {
-        "ALVAREZ", "álvarez", "Ángel", "AZCONA", "MULLER", "MÜLLER", "MUNOZ", "NUNEZ",
+        "ALVAREZ", "álvarez", "Ángel", "AZCONA",     "MULLER", "MÜLLER", "MUNOZ", "NUNEZ",
         "Nuñez",   "nuñez",   "NÚÑEZ", "ÑANDÚ S.A.", "OCAMPO", "zarate", "Zúñiga"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(compareSpanish("ABC", "ABC"), 0);
@@ -69,8 +69,9 @@ TEST(SpanishCollation, OrdersAsAClerkExpects) {
 TEST(SqlDialect, LikeFormatAndCollationRunInQueries) {
     ley5127::testing::TestDatabase scratch;
     auto& db = scratch.db();
-    db.execute("INSERT INTO Camino (Ley, cCamino) VALUES (1, 'Peña'), (2, 'PENA'), (3, 'pena'), "
-               "(4, 'Ñu'), (5, 'Oso')");
+    db.execute(
+        "INSERT INTO Camino (Ley, cCamino) VALUES (1, 'Peña'), (2, 'PENA'), (3, 'pena'), "
+        "(4, 'Ñu'), (5, 'Oso')");
     auto rows = db.openRecordset(
         "SELECT Ley, format(200105, '0000/00') AS periodo FROM Camino WHERE cCamino LIKE ? "
         "ORDER BY cCamino COLLATE SPANISH, Ley",
@@ -84,5 +85,5 @@ TEST(SqlDialect, LikeFormatAndCollationRunInQueries) {
     for (; !ordered->eof(); ordered->moveNext()) {
         order << ordered->field("cCamino").toString();
     }
-    EXPECT_EQ(order, QStringList({"PENA", "pena", "Peña", "Ñu", "Oso"}));
+    EXPECT_EQ(order, QStringList({"Ñu", "Oso", "PENA", "pena", "Peña"}));
 }

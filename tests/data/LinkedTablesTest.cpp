@@ -38,8 +38,9 @@ TEST(LinkedTables, SurviveReopeningAndStayReadableBySqlite3) {
     }
 
     QProcess sqlite;
-    sqlite.start("sqlite3", {scratch.mdbPath(), "SELECT Name FROM MSysLinkedTables ORDER BY "
-                                                "rowid; PRAGMA integrity_check;"});
+    sqlite.start("sqlite3", {scratch.mdbPath(),
+                             "SELECT Name FROM MSysLinkedTables ORDER BY "
+                             "rowid; PRAGMA integrity_check;"});
     ASSERT_TRUE(sqlite.waitForFinished(30000));
     EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(sqlite.readAllStandardOutput()),

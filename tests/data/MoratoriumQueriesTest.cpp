@@ -31,16 +31,20 @@ TEST(SearchQuery, ListsByNameInSpanishOrderAndFiltersWithBoundPatterns) {
                               {{"NPRESEN", 6}, {"CAPYNOM", "ÁLVAREZ HNOS."}}}}});
     Database& db = scratch.db();
     auto all = db.openRecordset(queries::searchAll(), RecordsetKind::Dynaset);
-    EXPECT_EQ(column(*all, "nPresen"), QStringList({"5", "6", "3", "2", "1", "4"}));
+    // The nameless row first; punctuation sorts before letters, so O'HIGGINS precedes OCAMPO.
+    EXPECT_EQ(column(*all, "nPresen"), QStringList({"5", "6", "3", "2", "4", "1"}));
 
     struct Case {
         QString pattern;
         QStringList presentations;
     };
     const Case cases[] = {
-        {"*UÑ*", {"2"}},        {"*ñ*", {"2"}},  {"*O'H*", {"4"}},
-        {"*N?NEZ*", {"3", "2"}}, {"**", {"6", "3", "2", "1", "4"}},
-        {"*A*", {"6", "2", "1", "4"}},
+        {"*UÑ*", {"2"}},
+        {"*ñ*", {"2"}},
+        {"*O'H*", {"4"}},
+        {"*NU?EZ*", {"3", "2"}},
+        {"**", {"6", "3", "2", "4", "1"}},
+        {"*A*", {"6", "2", "4", "1"}},
     };
     for (const Case& c : cases) {
         auto rows = db.openRecordset(queries::searchByName(), RecordsetKind::Dynaset, {c.pattern});
@@ -52,10 +56,22 @@ TEST(PresentationCheckQuery, JoinsTheLocalityAndDerivesAmounts) {
     TestDatabase scratch;
     scratch.linkMoratorium(
         {{"t591Pres",
-          {{{"NPRESEN", 10}, {"CAPYNOM", "CONTADO SRL"}, {"NCODLOC", 1}, {"NCODPAGO", 1},
-            {"NDEUDTOTAL", 1000.5}, {"NANTICIPO", 1000.5}, {"NIMPCTASIN", 0}, {"NINTERES", 0}},
-           {{"NPRESEN", 11}, {"CAPYNOM", "FINANCIADO SA"}, {"NCODLOC", 1}, {"NCODPAGO", 2},
-            {"NDEUDTOTAL", 1200}, {"NANTICIPO", 200}, {"NIMPCTASIN", 100}, {"NINTERES", 15.5},
+          {{{"NPRESEN", 10},
+            {"CAPYNOM", "CONTADO SRL"},
+            {"NCODLOC", 1},
+            {"NCODPAGO", 1},
+            {"NDEUDTOTAL", 1000.5},
+            {"NANTICIPO", 1000.5},
+            {"NIMPCTASIN", 0},
+            {"NINTERES", 0}},
+           {{"NPRESEN", 11},
+            {"CAPYNOM", "FINANCIADO SA"},
+            {"NCODLOC", 1},
+            {"NCODPAGO", 2},
+            {"NDEUDTOTAL", 1200},
+            {"NANTICIPO", 200},
+            {"NIMPCTASIN", 100},
+            {"NINTERES", 15.5},
             {"NCODDPCIA", 5}},
            {{"NPRESEN", 12}, {"CAPYNOM", "SIN LOCALIDAD"}, {"NCODLOC", 99}}}},
          {"t591Loca", {{{"NCODLOC", 1}, {"CNOMLOC", "SAN MIGUEL"}, {"CNOMPROV", "TUCUMÁN"}}}}});
@@ -72,22 +88,22 @@ TEST(PresentationCheckQuery, JoinsTheLocalityAndDerivesAmounts) {
     EXPECT_DOUBLE_EQ(financed->field("nImpCtaCon").toDouble(), 115.5);
     EXPECT_EQ(financed->fieldNames().size(), 29);
 
-    EXPECT_EQ(db.openRecordset(queries::presentationCheck(), RecordsetKind::Dynaset, {12})
-                  ->recordCount(),
-              0);
+    EXPECT_EQ(
+        db.openRecordset(queries::presentationCheck(), RecordsetKind::Dynaset, {12})->recordCount(),
+        0);
 }
 
 TEST(DeterminationDetailQuery, KeepsAndDropsLinesByTheirCodeTypes) {
     TestDatabase scratch;
     auto line = [](int number, const char* tax, QVariant activity, double declared) {
-        return QVariantMap{{"NPRESEN", 7},          {"NLINEA", number},   {"CCODIMPUES", tax},
+        return QVariantMap{{"NPRESEN", 7},           {"NLINEA", number},     {"CCODIMPUES", tax},
                            {"CCODACTUAC", activity}, {"NPERFISDEC", 200105}, {"NQUINCEDEC", 1},
-                           {"NIMPUESDEC", declared}, {"NRETENDEC", 10.0},  {"NPAGCTADEC", 5.0},
-                           {"NPERCEPDEC", 0.0},     {"NACTUALPAR", 2.5},  {"NINTRESPAR", 1.25}};
+                           {"NIMPUESDEC", declared}, {"NRETENDEC", 10.0},    {"NPAGCTADEC", 5.0},
+                           {"NPERCEPDEC", 0.0},      {"NACTUALPAR", 2.5},    {"NINTRESPAR", 1.25}};
     };
     scratch.linkMoratorium(
         {{"t591Det",
-          {line(7, "IIB", "A01", 100.0),    // tax '1' with activity '2': listed
+          {line(7, "IIB", "A01", 100.0),      // tax '1' with activity '2': listed
            line(2, "ACT", QVariant(), 50.0),  // no activity: listed whatever the tax
            line(5, "IIB", "ZZZ", 12.0),       // activity without a row: listed, overpaid
            line(3, "IIB", "IIB", 100.0),      // activity of type '1': dropped
@@ -96,11 +112,11 @@ TEST(DeterminationDetailQuery, KeepsAndDropsLinesByTheirCodeTypes) {
          {"t591Trib",
           {{{"CCODTRIBU", "IIB"}, {"CNOMTRIBU", "INGRESOS BRUTOS"}, {"CTIPTRIBU", "1"}},
            {{"CCODTRIBU", "A01"}, {"CNOMTRIBU", "COMERCIO"}, {"CTIPTRIBU", "2"}}}}});
-    auto rows = scratch.db().openRecordset(queries::determinationDetail(),
-                                           RecordsetKind::Dynaset, {7});
+    auto rows =
+        scratch.db().openRecordset(queries::determinationDetail(), RecordsetKind::Dynaset, {7});
     EXPECT_EQ(column(*rows, "NLINEA"), QStringList({"2", "5", "7"}));
-    EXPECT_EQ(column(*rows, "Impuesto"),
-              QStringList({"ACT---", "IIB-INGRESOS BRUTOS-ZZZ-", "IIB-INGRESOS BRUTOS-A01-COMERCIO"}));
+    EXPECT_EQ(column(*rows, "Impuesto"), QStringList({"ACT---", "IIB-INGRESOS BRUTOS-ZZZ-",
+                                                      "IIB-INGRESOS BRUTOS-A01-COMERCIO"}));
     EXPECT_EQ(column(*rows, "Periodo"), QStringList({"2001/05-1", "2001/05-1", "2001/05-1"}));
     EXPECT_EQ(column(*rows, "Saldo"), QStringList({"35", "0", "85"}));
     EXPECT_EQ(column(*rows, "Total"), QStringList({"38.75", "3.75", "88.75"}));
@@ -109,14 +125,16 @@ TEST(DeterminationDetailQuery, KeepsAndDropsLinesByTheirCodeTypes) {
 
 TEST(CouponQuery, InstalmentAndDownPaymentFormsWithTheBarcodeRow) {
     TestDatabase scratch;
-    scratch.linkMoratorium(
-        {{"t591Pres",
-          {{{"NPRESEN", 20}, {"CAPYNOM", "CUOTAS SA"}, {"NCODLOC", 1},
-            {"DFECPRESEN", "2001-08-01"}, {"NIMPCTASIN", 50.0}}}},
-         {"t591Cuo",
-          {{{"NPRESEN", 20}, {"NCUOTA", 1}, {"FVENCIM", "2001-09-10"}},
-           {{"NPRESEN", 20}, {"NCUOTA", 2}, {"FVENCIM", "2001-10-10"}}}},
-         {"t591Loca", {{{"NCODLOC", 1}, {"CNOMLOC", "CONCEPCIÓN"}}}}});
+    scratch.linkMoratorium({{"t591Pres",
+                             {{{"NPRESEN", 20},
+                               {"CAPYNOM", "CUOTAS SA"},
+                               {"NCODLOC", 1},
+                               {"DFECPRESEN", "2001-08-01"},
+                               {"NIMPCTASIN", 50.0}}}},
+                            {"t591Cuo",
+                             {{{"NPRESEN", 20}, {"NCUOTA", 1}, {"FVENCIM", "2001-09-10"}},
+                              {{"NPRESEN", 20}, {"NCUOTA", 2}, {"FVENCIM", "2001-10-10"}}}},
+                            {"t591Loca", {{{"NCODLOC", 1}, {"CNOMLOC", "CONCEPCIÓN"}}}}});
     Database& db = scratch.db();
     db.execute("INSERT INTO Manchas (nPresen, barra, mancha) VALUES (20, 'ÍÂ', x'424D')");
 

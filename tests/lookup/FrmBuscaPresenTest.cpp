@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "common/widgets/MessageRecorder.h"
+#include "data/ModUtiles.h"
 #include "lookup/FrmBuscaPresen.h"
 #include "lookup/RecordNavigator.h"
-#include "data/ModUtiles.h"
 #include "support/TestDatabase.h"
 
 using ley5127::common::MessageRecorder;
@@ -26,9 +26,13 @@ QStringList shownNames(const FrmBuscaPresen& dialog) {
     return names;
 }
 
+// Key by key, like a clerk; QTest::keyClicks takes only ASCII, so each key carries its text.
 void typeText(FrmBuscaPresen& dialog, const QString& text) {
     dialog.txtBusca().setFocus();
-    QTest::keyClicks(&dialog.txtBusca(), text);
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, &dialog.txtBusca(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ void typeText(FrmBuscaPresen& dialog, const QString& text) {
 class FrmBuscaPresenTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         scratch_ = std::make_unique<TestDatabase>();
         scratch_->linkMoratorium({{"t591Pres",
@@ -52,13 +56,12 @@ private slots:
     void typingFiltersInNameOrder_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("lower case part") << "uñez"
-                                         << QStringList{"NUÑEZ MARÍA", "nuñez pedro"};
-        QTest::newRow("accented letter") << "marí"
-                                         << QStringList{"MARÍA JUANA SRL", "NUÑEZ MARÍA"};
+        QTest::newRow("lower case part") << "uñez" << QStringList{"NUÑEZ MARÍA", "nuñez pedro"};
+        QTest::newRow("accented letter") << "marí" << QStringList{"MARÍA JUANA SRL", "NUÑEZ MARÍA"};
         QTest::newRow("apostrophe") << "o'h" << QStringList{"O'HIGGINS S.A."};
         QTest::newRow("star wildcard") << "o*s" << QStringList{"ÁLVAREZ HNOS.", "O'HIGGINS S.A."};
-        QTest::newRow("question wildcard") << "J?AN" << QStringList{"MARÍA JUANA SRL", "OCAMPO JUAN"};
+        QTest::newRow("question wildcard")
+            << "J?AN" << QStringList{"MARÍA JUANA SRL", "OCAMPO JUAN"};
         QTest::newRow("nothing matches") << "zz" << QStringList{};
     }
 
@@ -79,9 +82,8 @@ private slots:
         QCOMPARE(dialog.dbgPresenta().model()->rowCount(), 7);  // the nameless one too
         typeText(dialog, "a");
         dialog.txtBusca().clear();
-        QCOMPARE(shownNames(dialog),
-                 (QStringList{"ÁLVAREZ HNOS.", "MARÍA JUANA SRL", "NUÑEZ MARÍA", "nuñez pedro",
-                              "O'HIGGINS S.A.", "OCAMPO JUAN"}));
+        QCOMPARE(shownNames(dialog), (QStringList{"ÁLVAREZ HNOS.", "MARÍA JUANA SRL", "NUÑEZ MARÍA",
+                                                  "nuñez pedro", "O'HIGGINS S.A.", "OCAMPO JUAN"}));
     }
 
     void seleccionarTakesTheCurrentRowOfTheFilteredList() {
@@ -109,6 +111,7 @@ private slots:
         second.show();
         QTableView& grid = second.dbgPresenta();
         const QRect cell = grid.visualRect(grid.model()->index(2, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(byDoubleClick.nPresen, 7);  // after the nameless row and ÁLVAREZ
     }
@@ -137,7 +140,8 @@ private slots:
         QCOMPARE(messages.messages().size(), 2);  // the load, then the filter
         for (const auto& message : messages.messages()) {
             QCOMPARE(message.title, QString("ARX"));
-            QCOMPARE(message.text, QString("Debe indicar la ubicación correcta del Sistema Ley5127"));
+            QCOMPARE(message.text,
+                     QString("Debe indicar la ubicación correcta del Sistema Ley5127"));
         }
         dialog.Seleccionar();
         QVERIFY(dialog.isVisible());
@@ -154,7 +158,7 @@ private slots:
         QCOMPARE(shownNames(dialog), (QStringList{"NUÑEZ MARÍA", "nuñez pedro"}));
     }
 
-private:
+  private:
     std::unique_ptr<TestDatabase> scratch_;
 };
 

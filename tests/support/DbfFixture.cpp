@@ -50,8 +50,10 @@ void writeDbfTables(const QString& folder, const QList<DbfTable>& tables) {
 
 QList<DbfTable> moratoriumTables(const QList<DbfTable>& withRows) {
     QList<DbfTable> all;
-    for (const char* name : {"t591Pres", "t591Cuo", "t591Ruvi", "t591Loca", "t591Det", "t591Trib"}) {
-        DbfTable table{QString::fromLatin1(name), {}};
+    for (const char* name :
+         {"t591Pres", "t591Cuo", "t591Ruvi", "t591Loca", "t591Det", "t591Trib"}) {
+        DbfTable table;
+        table.name = QString::fromLatin1(name);
         for (const DbfTable& given : withRows) {
             if (given.name.compare(table.name, Qt::CaseInsensitive) == 0) {
                 table = given;

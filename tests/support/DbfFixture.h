@@ -10,6 +10,10 @@ namespace ley5127::testing {
 // One table for the independent writer (Debian's python3-dbf). Rows are maps of column name to
 // value (dates as "YYYY-MM-DD" text, null for blank); the six moratorium tables need no fields.
 struct DbfTable {
+    DbfTable() = default;
+    DbfTable(QString tableName, QList<QVariantMap> tableRows = {})
+        : name(std::move(tableName)), rows(std::move(tableRows)) {}
+
     QString name;
     QList<QVariantMap> rows;
     QString codepage = QStringLiteral("cp850");

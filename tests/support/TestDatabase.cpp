@@ -16,7 +16,9 @@ TestDatabase::TestDatabase() : folderPath_(dir_.path()) {
     data::createLocalDatabaseFile(mdbPath(), QStringLiteral(LEY5127_SCHEMA_FILE));
 }
 
-QString TestDatabase::mdbPath() const { return path(QStringLiteral("RizUduvez.mdb")); }
+QString TestDatabase::mdbPath() const {
+    return path(QStringLiteral("RizUduvez.mdb"));
+}
 
 QString TestDatabase::path(const QString& relative) const {
     return QDir(folderPath_).filePath(relative);

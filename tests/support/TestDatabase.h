@@ -11,7 +11,7 @@ namespace ley5127::testing {
 
 // A scratch program folder holding a fresh RizUduvez.mdb made from the shipped schema.
 class TestDatabase {
-public:
+  public:
     TestDatabase();
     const QString& folder() const { return folderPath_; }
     QString mdbPath() const;
@@ -22,7 +22,7 @@ public:
     // and links them; returns the data folder.
     QString linkMoratorium(const QList<DbfTable>& withRows);
 
-private:
+  private:
     QTemporaryDir dir_;
     QString folderPath_;
     std::unique_ptr<data::Database> db_;
