@@ -22,7 +22,7 @@ struct Section {
     std::vector<Token> integerPart;
     std::vector<Token> fractionPart;
     bool hasDecimalPoint = false;
-    bool grouping = false;     // a ',' with an integer digit placeholder to its right
+    bool grouping = false;     // a ',' followed by an integer digit placeholder
     int thousandsScaling = 0;  // ',' after the last integer placeholder divides by 1000 each
     int percentCount = 0;
     int decimals = 0;
@@ -56,7 +56,7 @@ Section parseSection(const QString& pattern) {
             if (section.hasDecimalPoint) {
                 ++section.decimals;
             } else if (pendingCommas > 0) {
-                section.grouping = section.grouping || hasDigitPlaceholder(tokens);
+                section.grouping = true;
                 pendingCommas = 0;
             }
         } else if (c == u'.' && !section.hasDecimalPoint) {
