@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <exception>
-#include <string>
+#include "common/RuntimeError.h"
 
 namespace ley5127::data {
 
@@ -21,19 +19,11 @@ constexpr int MalformedTable = 3051;    // a linked dBASE file that cannot be re
 constexpr int EngineBase = 3000;        // other engine errors: EngineBase + SQLite's primary code
 }  // namespace ErrorNumber
 
-// An engine error: the number the messages show and the engine's description.
-class DbError : public std::exception {
-  public:
-    DbError(int number, QString description);
-
-    int number() const noexcept { return number_; }
-    const QString& description() const noexcept { return description_; }
-    const char* what() const noexcept override { return what_.c_str(); }
-
-  private:
-    int number_;
-    QString description_;
-    std::string what_;
+// An engine error: the number the messages show and the engine's description. It has the shape
+// of the program's other run-time errors, so a command reports both the same way.
+class DbError : public common::RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
 };
 
 }  // namespace ley5127::data
