@@ -15,16 +15,19 @@ class SelectOnFocus : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &campo_ && event->type() == QEvent::FocusIn) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::MouseFocusReason) {
-                // The press that gave the focus still places the cursor; select after it.
-                QTimer::singleShot(0, &campo_, [this] { SeleccionoTexto(campo_); });
-            } else {
-                SeleccionoTexto(campo_);
-            }
+        if (watched != &campo_ || event->type() != QEvent::FocusIn) {
+            return false;
         }
-        return false;
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            // The press that gave the focus still places the cursor; select after it.
+            QTimer::singleShot(0, &campo_, [this] { SeleccionoTexto(campo_); });
+            return false;
+        }
+        // The field's own focus handling moves a masked field's cursor to its first blank, so
+        // let it run first and select afterwards.
+        static_cast<QObject&>(campo_).event(event);
+        SeleccionoTexto(campo_);
+        return true;
     }
 
   private:

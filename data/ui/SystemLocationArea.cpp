@@ -61,7 +61,7 @@ void SystemLocationArea::CargoUbicacion() {
         CmdVincular_->setEnabled(true);
         return;
     }
-    TxtCamino_->setText(camino);
+    muestroCamino(camino);
     rutaDatos_ = RutaDatos(camino);
     if (ExisteArchivo(kMarkerFile, rutaDatos_) && vinculoTablas(false)) {
         CmdVincular_->setEnabled(false);
@@ -82,6 +82,11 @@ QString SystemLocationArea::caminoRecordado() {
         return kDefaultSystemFolder;
     }
     return camino->field(QStringLiteral("cCamino")).toString();
+}
+
+void SystemLocationArea::muestroCamino(const QString& camino) {
+    TxtCamino_->setText(camino);
+    TxtCamino_->setCursorPosition(0);
 }
 
 void SystemLocationArea::Vincular() {
@@ -135,7 +140,7 @@ void SystemLocationArea::cmdUbicacion_Click() {
         // The box and Camino hold 70 characters; a cut path would name another folder.
         informoUbicacionIncorrecta();
     } else if (carpeta) {
-        TxtCamino_->setText(*carpeta);
+        muestroCamino(*carpeta);
     }
     CmdVincular_->setEnabled(true);
 }

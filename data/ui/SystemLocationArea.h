@@ -37,6 +37,8 @@ class SystemLocationArea : public QWidget {
 
   private:
     QString caminoRecordado();
+    // Puts a folder in the box showing its beginning, as a long path is read from the left.
+    void muestroCamino(const QString& camino);
     void cmdUbicacion_Click();
     // Links all six tables or none; false when one cannot be attached.
     bool vinculoTablas(bool reemplazoExistentes);

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Takes pictures of the main window, both print windows and the folder picker under a private
+# Xvfb server (with twm for window frames when it is installed), then stops exactly the
+# processes it started. Usage: scripts/screenshots.sh [build folder] [output folder]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-${LEY5127_BUILD_DIR:-$root/build}}
+output=${2:-$build/screenshots}
+tool=$build/tests/app/ley5127_screenshots
+[ -x "$tool" ] || cmake --build "$build" --target ley5127_screenshots
+
+display=
+for number in $(seq 90 120); do
+    if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
+        display=:$number
+        break
+    fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+
+started=()
+stop_started() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap stop_started EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+started=("$!" "${started[@]}")
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+done
+if command -v twm >/dev/null; then
+    DISPLAY=$display twm &
+    started=("$!" "${started[@]}")
+    sleep 0.5
+fi
+
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$output"
+echo "pictures in $output"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace ley5127::testing {
+
+inline QTreeWidgetItem* folderItem(QTreeWidget& list, const QString& caption) {
+    const auto found = list.findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// Clicks a folder of the picker's folder list once, or twice to open it.
+inline void clickFolder(QTreeWidget& list, QTreeWidgetItem* item, bool twice) {
+    list.scrollToItem(item);
+    const QPoint centre = list.visualItemRect(item).center();
+    // A double click reaches a widget as a click followed by a double-click event.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+    if (twice) {
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+    }
+}
+
+// Opens, from the root, each folder on the way down to folder, as a user would.
+inline void openFolderFromRoot(QTreeWidget& list, const QString& folder) {
+    for (const QString& part :
+         QDir::fromNativeSeparators(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        clickFolder(list, folderItem(list, part), true);
+    }
+}
+
+}  // namespace ley5127::testing

@@ -1,0 +1,393 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "FolderListDriver.h"
+#include "ModalDriver.h"
+#include "application/FrmSolicitud.h"
+#include "common/widgets/MessageRecorder.h"
+#include "coupon/FrmInd5127.h"
+#include "data/Database.h"
+#include "data/ModUtiles.h"
+#include "data/SystemLocation.h"
+#include "support/DbfFixture.h"
+#include "support/TestDatabase.h"
+
+using ley5127::application::frmSolicitud;
+using ley5127::common::MessageRecorder;
+using ley5127::coupon::FrmInd5127;
+using ley5127::data::Database;
+using ley5127::data::DbError;
+using ley5127::data::RecordsetKind;
+
+namespace {
+
+const QString kInvalidLocation = QStringLiteral(
+    "La Ruta Especificada NO ES CORRECTA, Ingrese y haga click en el Botón VINCULAR");
+const QString kNotLinked = QStringLiteral("(not linked)");
+const QString kNoRow = QStringLiteral("(no row)");
+
+// Moratorium system folders in a scratch folder. The one presentation of each folder's
+// t591Pres is named after the folder, so a query shows which folder the tables come from.
+class SystemFolders {
+  public:
+    QString complete(const QString& name) {
+        write(name, ley5127::testing::moratoriumTables({presentationNamed(name)}));
+        return path(name);
+    }
+    // Only the marker file: the other five tables cannot be attached.
+    QString markerOnly(const QString& name) {
+        write(name, {presentationNamed(name)});
+        return path(name);
+    }
+    QString withoutData(const QString& name) {
+        QDir(dir_.path()).mkpath(name);
+        return path(name);
+    }
+    QString path(const QString& name) const {
+        return QDir::toNativeSeparators(dir_.filePath(name));
+    }
+
+  private:
+    static ley5127::testing::DbfTable presentationNamed(const QString& name) {
+        ley5127::testing::DbfTable table;
+        table.name = QStringLiteral("t591Pres");
+        table.rows = {
+            QVariantMap{{QStringLiteral("NPRESEN"), 1}, {QStringLiteral("CAPYNOM"), name}}};
+        return table;
+    }
+    void write(const QString& name, const QList<ley5127::testing::DbfTable>& tables) {
+        ley5127::testing::writeDbfTables(ley5127::data::RutaDatos(path(name)), tables);
+    }
+    QTemporaryDir dir_;
+};
+
+QString linkedSystem(Database& db) {
+    try {
+        auto rows = db.openRecordset(QStringLiteral("SELECT CAPYNOM FROM t591Pres"),
+                                     RecordsetKind::Snapshot);
+        return rows->field(QStringLiteral("CAPYNOM")).toString();
+    } catch (const DbError& error) {
+        if (error.number() == ley5127::data::ErrorNumber::TableNotFound) {
+            return kNotLinked;
+        }
+        throw;
+    }
+}
+
+QString storedCamino(Database& db) {
+    auto rows = db.openRecordset(QStringLiteral("SELECT cCamino FROM Camino WHERE Ley = 5127"),
+                                 RecordsetKind::Snapshot);
+    return rows->eof() ? kNoRow : rows->field(QStringLiteral("cCamino")).toString();
+}
+
+// The connect texts of the stored linked-table definitions, in the order they were made.
+QStringList linkDefinitions(Database& db) {
+    QStringList connects;
+    auto rows = db.openRecordset(
+        QStringLiteral("SELECT Name, Connect FROM MSysLinkedTables ORDER BY rowid"),
+        RecordsetKind::Snapshot);
+    for (; !rows->eof(); rows->moveNext()) {
+        connects << rows->field(QStringLiteral("Name")).toString() + QLatin1Char('=') +
+                        rows->field(QStringLiteral("Connect")).toString();
+    }
+    return connects;
+}
+
+QStringList linkDefinitionsTo(const QString& systemFolder) {
+    QStringList expected;
+    for (const QString& table : ley5127::data::kLinkedTables) {
+        expected << table + QLatin1Char('=') +
+                        ley5127::data::dbaseConnectText(ley5127::data::RutaDatos(systemFolder));
+    }
+    return expected;
+}
+
+void rememberFolder(Database& db, const QString& folder) {
+    db.execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"), {folder});
+}
+
+QLineEdit& txtCamino(QWidget& window) {
+    return *window.findChild<QLineEdit*>(QStringLiteral("TxtCamino"));
+}
+
+QPushButton& button(QWidget& window, const char* name) {
+    return *window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void typeFolder(QWidget& window, const QString& folder) {
+    QLineEdit& box = txtCamino(window);
+    box.selectAll();
+    for (const QChar character : folder) {
+        // keyClicks takes Latin-1 characters only; an accented letter goes as its text.
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+class LocationAreaTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstUseRemembersDefaultFolder();
+    void startUpLinksRememberedFolder();
+    void startUpWithIncompleteFolderLinksNothing();
+    void vincularLinksAndRemembersTypedFolder_data();
+    void vincularLinksAndRemembersTypedFolder();
+    void invalidFolderChangesNothing_data();
+    void invalidFolderChangesNothing();
+    void trailingSeparators_data();
+    void trailingSeparators();
+    void folderPickerSetsTextAndEnablesVincular_data();
+    void folderPickerSetsTextAndEnablesVincular();
+    void linkInOneWindowServesTheOther();
+    void areaAlongTheTopOfBothWindows();
+};
+
+void LocationAreaTest::firstUseRemembersDefaultFolder() {
+    if (ley5127::data::ExisteArchivo(
+            ley5127::data::kMarkerFile,
+            ley5127::data::RutaDatos(ley5127::data::kDefaultSystemFolder))) {
+        QSKIP("this computer has a moratorium system in the default folder");
+    }
+    ley5127::testing::TestDatabase program;
+    MessageRecorder recorder;
+    frmSolicitud window(program.db(), nullptr);
+
+    QCOMPARE(storedCamino(program.db()), ley5127::data::kDefaultSystemFolder);
+    QCOMPARE(txtCamino(window).text(), ley5127::data::kDefaultSystemFolder);
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text, kInvalidLocation);
+    QCOMPARE(recorder.messages().first().title, QStringLiteral("DivadedazOza5127"));
+    QCOMPARE(recorder.messages().first().icon, QMessageBox::NoIcon);
+    QVERIFY(button(window, "CmdVincular").isEnabled());
+    QVERIFY(linkDefinitions(program.db()).isEmpty());
+}
+
+void LocationAreaTest::startUpLinksRememberedFolder() {
+    SystemFolders systems;
+    ley5127::testing::TestDatabase program;
+    rememberFolder(program.db(), systems.complete(QStringLiteral("Ley5127")));
+    MessageRecorder recorder;
+    FrmInd5127 window(program.db(), nullptr);
+
+    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(txtCamino(window).text(), systems.path(QStringLiteral("Ley5127")));
+    QVERIFY(!button(window, "CmdVincular").isEnabled());
+    QCOMPARE(linkedSystem(program.db()), QStringLiteral("Ley5127"));
+    QCOMPARE(linkDefinitions(program.db()),
+             linkDefinitionsTo(systems.path(QStringLiteral("Ley5127"))));
+}
+
+void LocationAreaTest::startUpWithIncompleteFolderLinksNothing() {
+    SystemFolders systems;
+    ley5127::testing::TestDatabase program;
+    rememberFolder(program.db(), systems.markerOnly(QStringLiteral("incompleto")));
+    MessageRecorder recorder;
+    frmSolicitud window(program.db(), nullptr);
+
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text, kInvalidLocation);
+    QVERIFY(button(window, "CmdVincular").isEnabled());
+    QVERIFY(linkDefinitions(program.db()).isEmpty());
+}
+
+void LocationAreaTest::vincularLinksAndRemembersTypedFolder_data() {
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("plain") << QStringLiteral("Ley5127");
+    QTest::newRow("apostrophe and accent") << QStringLiteral("Sistema d'Acuña");
+}
+
+void LocationAreaTest::vincularLinksAndRemembersTypedFolder() {
+    QFETCH(QString, folderName);
+    SystemFolders systems;
+    const QString folder = systems.complete(folderName);
+    ley5127::testing::TestDatabase program;
+    rememberFolder(program.db(), systems.withoutData(QStringLiteral("vacio")));
+    MessageRecorder recorder;
+    frmSolicitud window(program.db(), nullptr);
+    recorder.clear();
+
+    typeFolder(window, folder);
+    QVERIFY(button(window, "CmdVincular").isEnabled());
+    button(window, "CmdVincular").click();
+
+    QVERIFY(recorder.messages().isEmpty());
+    QVERIFY(!button(window, "CmdVincular").isEnabled());
+    QCOMPARE(storedCamino(program.db()), folder);
+    QCOMPARE(linkedSystem(program.db()), folderName);
+    QCOMPARE(linkDefinitions(program.db()), linkDefinitionsTo(folder));
+}
+
+void LocationAreaTest::invalidFolderChangesNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no data folder") << QStringLiteral("withoutData");
+    QTest::newRow("folder that does not exist") << QStringLiteral("missing");
+    QTest::newRow("marker file but other tables missing") << QStringLiteral("markerOnly");
+}
+
+void LocationAreaTest::invalidFolderChangesNothing() {
+    QFETCH(QString, kind);
+    SystemFolders systems;
+    const QString linked = systems.complete(QStringLiteral("Ley5127"));
+    const QString invalid =
+        kind == QLatin1String("withoutData")  ? systems.withoutData(QStringLiteral("otro"))
+        : kind == QLatin1String("markerOnly") ? systems.markerOnly(QStringLiteral("otro"))
+                                              : systems.path(QStringLiteral("no existe"));
+    ley5127::testing::TestDatabase program;
+    rememberFolder(program.db(), linked);
+    MessageRecorder recorder;
+    frmSolicitud window(program.db(), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button(window, "CmdVincular").setFocus();
+
+    typeFolder(window, invalid);
+    button(window, "CmdVincular").click();
+
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text, kInvalidLocation);
+    QCOMPARE(recorder.messages().first().title, QStringLiteral("DivadedazOza5127"));
+    QVERIFY(button(window, "CmdVincular").isEnabled());
+    QCOMPARE(QApplication::focusWidget(), &txtCamino(window));
+    QCOMPARE(txtCamino(window).text(), invalid);
+    QCOMPARE(storedCamino(program.db()), linked);
+    QCOMPARE(linkDefinitions(program.db()), linkDefinitionsTo(linked));
+    QCOMPARE(linkedSystem(program.db()), QStringLiteral("Ley5127"));
+}
+
+void LocationAreaTest::trailingSeparators_data() {
+    const QString separator = QDir::separator();
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("storedSuffix");
+    QTest::newRow("one") << separator << QString();
+    QTest::newRow("two") << separator + separator << separator;
+}
+
+void LocationAreaTest::trailingSeparators() {
+    QFETCH(QString, suffix);
+    QFETCH(QString, storedSuffix);
+    SystemFolders systems;
+    const QString folder = systems.complete(QStringLiteral("Ley5127"));
+    ley5127::testing::TestDatabase program;
+    MessageRecorder recorder;
+    frmSolicitud window(program.db(), nullptr);
+    recorder.clear();
+
+    typeFolder(window, folder + suffix);
+    button(window, "CmdVincular").click();
+
+    QVERIFY(recorder.messages().isEmpty());
+    // The data folder is formed from the text as typed, so it holds a doubled separator.
+    QCOMPARE(linkDefinitions(program.db()), linkDefinitionsTo(folder + suffix));
+    QCOMPARE(linkedSystem(program.db()), QStringLiteral("Ley5127"));
+    QCOMPARE(storedCamino(program.db()), folder + storedSuffix);
+    QCOMPARE(txtCamino(window).text(), folder + storedSuffix);
+    QVERIFY(!button(window, "CmdVincular").isEnabled());
+}
+
+void LocationAreaTest::folderPickerSetsTextAndEnablesVincular_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("Aceptar at once") << QStringLiteral("root");
+    QTest::newRow("opened folder") << QStringLiteral("folder");
+    QTest::newRow("Cancelar") << QStringLiteral("cancel");
+    QTest::newRow("folder longer than the box") << QStringLiteral("long");
+}
+
+void LocationAreaTest::folderPickerSetsTextAndEnablesVincular() {
+    QFETCH(QString, choice);
+    SystemFolders systems;
+    const QString folder = systems.complete(QStringLiteral("Ley5127"));
+    const QString other = systems.complete(QStringLiteral("Otro"));
+    const QString tooLong = systems.withoutData(QString(71, QLatin1Char('x')));
+    ley5127::testing::TestDatabase program;
+    rememberFolder(program.db(), folder);
+    MessageRecorder recorder;
+    FrmInd5127 window(program.db(), nullptr);
+    window.show();
+    QVERIFY(!button(window, "CmdVincular").isEnabled());
+
+    QString picker;
+    ley5127::testing::onNextModal([&](QWidget* modal) {
+        picker = modal->objectName();
+        auto& list = *modal->findChild<QTreeWidget*>(QStringLiteral("dirCarpeta"));
+        if (choice == QLatin1String("folder")) {
+            ley5127::testing::openFolderFromRoot(list, other);
+        } else if (choice == QLatin1String("long")) {
+            ley5127::testing::openFolderFromRoot(list, tooLong);
+        }
+        button(*modal, choice == QLatin1String("cancel") ? "cmdCancelar" : "cmdAceptar").click();
+    });
+    button(window, "cmdUbicacion").click();
+
+    QCOMPARE(picker, QStringLiteral("frmUbicacion"));
+    const QString expectedText = choice == QLatin1String("root")
+                                     ? QDir::toNativeSeparators(QDir::rootPath())
+                                 : choice == QLatin1String("folder") ? other
+                                                                     : folder;
+    QCOMPARE(txtCamino(window).text(), expectedText);
+    QVERIFY(button(window, "CmdVincular").isEnabled());
+    // A path the box cannot hold whole is refused rather than cut to another folder's name.
+    QCOMPARE(recorder.messages().size(), choice == QLatin1String("long") ? 1 : 0);
+    QCOMPARE(linkDefinitions(program.db()), linkDefinitionsTo(folder));
+}
+
+void LocationAreaTest::linkInOneWindowServesTheOther() {
+    SystemFolders systems;
+    const QString first = systems.complete(QStringLiteral("primero"));
+    const QString second = systems.complete(QStringLiteral("segundo"));
+    ley5127::testing::TestDatabase program;
+    MessageRecorder recorder;
+    {
+        frmSolicitud application(program.db(), nullptr);
+        typeFolder(application, first);
+        button(application, "CmdVincular").click();
+    }
+    recorder.clear();
+    {
+        FrmInd5127 coupon(program.db(), nullptr);
+        QVERIFY(recorder.messages().isEmpty());
+        QVERIFY(!button(coupon, "CmdVincular").isEnabled());
+        QCOMPARE(txtCamino(coupon).text(), first);
+        QCOMPARE(linkedSystem(program.db()), QStringLiteral("primero"));
+    }
+
+    // A start-up never re-points definitions, even when the remembered folder is another one.
+    ley5127::data::GraboCamino(program.db(), ley5127::data::kLey, second);
+    frmSolicitud application(program.db(), nullptr);
+    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(txtCamino(application).text(), second);
+    QCOMPARE(linkDefinitions(program.db()), linkDefinitionsTo(first));
+    QCOMPARE(linkedSystem(program.db()), QStringLiteral("primero"));
+}
+
+void LocationAreaTest::areaAlongTheTopOfBothWindows() {
+    ley5127::testing::TestDatabase program;
+    MessageRecorder recorder;
+    frmSolicitud application(program.db(), nullptr);
+    FrmInd5127 coupon(program.db(), nullptr);
+    const QList<std::pair<QWidget*, QPoint>> windows = {{&application, QPoint(8, 8)},
+                                                        {&coupon, QPoint(0, 0)}};
+    for (const auto& [window, origin] : windows) {
+        auto* label = window->findChild<QLabel*>(QStringLiteral("Label2"));
+        QCOMPARE(label->text(), QStringLiteral("Ubicación Sistema Ley5127:"));
+        QCOMPARE(label->mapTo(window, QPoint(0, 0)), origin + QPoint(0, 1));
+        QCOMPARE(txtCamino(*window).maxLength(), 70);
+        QCOMPARE(txtCamino(*window).mapTo(window, QPoint(0, 0)), origin + QPoint(163, 0));
+        QCOMPARE(button(*window, "cmdUbicacion").text(), QStringLiteral("..."));
+        QCOMPARE(button(*window, "cmdUbicacion").toolTip(),
+                 QStringLiteral("Indique la carpeta donde se encuentra el Sistema de Moratorias"));
+        QCOMPARE(button(*window, "CmdVincular").text(), QStringLiteral("Vincular"));
+        QCOMPARE(button(*window, "CmdVincular").mapTo(window, QPoint(0, 0)),
+                 origin + QPoint(300, 26));
+    }
+}
+
+QTEST_MAIN(LocationAreaTest)
+#include "LocationAreaTest.moc"

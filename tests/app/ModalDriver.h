@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace ley5127::testing {
+
+// Runs action on the next modal window that opens, from the event loop of the exec() that
+// shows it, so that a test can drive a dialog the code under test opens and waits for.
+inline void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000) {
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* poll = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        *waited += poll->interval();
+        if (modal != nullptr && modal != before && modal->isVisible()) {
+            poll->deleteLater();
+            poll->stop();
+            action(modal);
+        } else if (*waited > timeoutMs) {
+            poll->deleteLater();
+            poll->stop();
+        }
+    });
+    poll->start(10);
+}
+
+}  // namespace ley5127::testing
