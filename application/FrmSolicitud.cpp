@@ -24,8 +24,8 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner)
     cmdCerrar_->setAutoDefault(false);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QWidget::close);
 
-    // The window opens centred on the main window, its owner, rather than at the position that
-    // centring by the two windows' sizes alone would give.
+    // Left unplaced, the dialog opens centred on its owner, the main window; centring by the two
+    // windows' sizes alone would put it near the screen's corner instead.
     ubicacion_->CargoUbicacion();
 }
 

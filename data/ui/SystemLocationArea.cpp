@@ -97,8 +97,8 @@ void SystemLocationArea::Vincular() {
         TxtCamino_->setFocus();
         return;
     }
-    // The data folder above was formed before this trimming, as it always has been: a box
-    // ending in two separators keeps one.
+    // The data folder above comes from the text as typed; only one trailing separator is
+    // dropped from the folder remembered, so a text ending in two keeps one.
     QString camino = TxtCamino_->text();
     if (camino.endsWith(QDir::separator())) {
         camino.chop(1);
