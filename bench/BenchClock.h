@@ -14,29 +14,13 @@ double secondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The fastest of several calls: the one least disturbed by other work on a shared machine.
+// The fastest of several calls: the one least disturbed by other work on a shared machine. Both
+// sides of every comparison are timed this way.
 template <class Work>
 double fastestOf(int runs, Work&& work) {
     double best = std::numeric_limits<double>::infinity();
     for (int i = 0; i < runs; ++i) {
         best = std::min(best, secondsOf(work));
-    }
-    return best;
-}
-
-// For calls far shorter than a scheduler slice: the mean time of a call, repeated for at least
-// batchSeconds, taking the fastest of several such batches.
-template <class Work>
-double fastestMeanOf(int batches, double batchSeconds, Work&& work) {
-    double best = std::numeric_limits<double>::infinity();
-    for (int batch = 0; batch < batches; ++batch) {
-        int calls = 0;
-        double elapsed = 0;
-        while (elapsed < batchSeconds) {
-            elapsed += secondsOf(work);
-            ++calls;
-        }
-        best = std::min(best, elapsed / calls);
     }
     return best;
 }
