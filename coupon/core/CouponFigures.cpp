@@ -1,0 +1,37 @@
+#include "CouponFigures.h"
+
+#include "CalculoDiferencia.h"
+#include "ColumnValues.h"
+#include "common/Patterns.h"
+
+namespace ley5127::coupon {
+
+namespace {
+
+constexpr int kDaysOverdueForInterest = 60;
+
+}  // namespace
+
+CouponFigures workOutFigures(const CouponRow& row, const CouponInputs& inputs,
+                             const QLocale& locale) {
+    CouponFigures figures;
+    const QVariant& taxpayer = isEmptyOrZero(row.nCuit) ? row.nCtaCte : row.nCuit;
+    figures.taxpayerText =
+        formatColumn(taxpayer, QString::fromLatin1(common::patterns::kTaxNumberPadded), locale);
+    figures.taxpayerNumber =
+        formatColumn(taxpayer, QString::fromLatin1(common::patterns::kTaxNumberDigits), locale);
+
+    for (std::size_t line = 1; line < inputs.aImpLinea.size(); ++line) {
+        figures.lineTotal += inputs.aImpLinea[line];
+    }
+    figures.diasVencidos = diasVencidos(inputs.hoy, dateOf(row.fVencim));
+    figures.conInteres = figures.diasVencidos > kDaysOverdueForInterest || inputs.chkInt;
+    figures.total = figures.lineTotal;
+    if (figures.conInteres) {
+        figures.appliedInterest = inputs.dInteres;
+        figures.total += common::Currency::fromDouble(inputs.dInteres);
+    }
+    return figures;
+}
+
+}  // namespace ley5127::coupon

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+#include "CargoFormulasCR.h"
+#include "CouponFigures.h"
+
+namespace ley5127::data {
+class Database;
+class Recordset;
+}  // namespace ley5127::data
+
+namespace ley5127::coupon {
+
+// One copy of the coupon, ready for the layout.
+struct CouponCopy {
+    CouponFormulas formulas;
+    QByteArray vMancha;  // the PDF417 bitmap file's bytes; empty when the symbol failed
+};
+
+// The output steps of one copy (one run of the layout): every formula with the copy label
+// sCopia, both barcode texts, the PDF417 picture, "mancha.bmp" in the program folder and the
+// only row of Manchas. When the symbol cannot be encoded, onPdfFailure is called (the window
+// shows "Falla" titled "Error") and the copy goes on without a picture. Every other failure
+// throws: common::RuntimeError, or data::DbError from the engine.
+CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
+                        const data::Recordset& rsCuota, const CouponInputs& inputs,
+                        const QString& sCopia, const std::function<void()>& onPdfFailure,
+                        const QLocale& locale = QLocale());
+
+}  // namespace ley5127::coupon
