@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace ley5127::report {
+
+struct TextStyle;
+
+// Writes text into a box as a report designer does: from the box's top, aligned left, right or
+// centred, and clipped at the box's edges. Characters wholly outside the box are left out
+// rather than drawn under a clip, so the document's text is what the page shows.
+void drawBoxText(QPainter& painter, const QRect& box, const QString& text, const TextStyle& style);
+
+}  // namespace ley5127::report

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ley5127::report {
+
+// Layouts name the fonts of the office's original documents (Arial, MS Sans Serif, ...); they
+// resolve to the metric-compatible Liberation fonts where those are not installed. Idempotent.
+void installFontSubstitutions();
+
+}  // namespace ley5127::report

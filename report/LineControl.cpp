@@ -1,0 +1,31 @@
+#include "LineControl.h"
+
+#include <QPainter>
+
+#include "LayoutStatement.h"
+#include "Outline.h"
+
+namespace ley5127::report {
+
+LineControl::LineControl(QString name, QPoint from, QPoint to, int widthTwips, QColor color)
+    : Control(std::move(name), QRect(from, to).normalized()),
+      from_(from),
+      to_(to),
+      width_(widthTwips),
+      color_(std::move(color)) {}
+
+std::unique_ptr<Control> LineControl::fromLayout(ControlSpec& spec) {
+    const QPoint from = spec.statement.requirePoint(QStringLiteral("from"));
+    const QPoint to = spec.statement.requirePoint(QStringLiteral("to"));
+    const Outline outline = Outline::read(spec.statement, QStringLiteral("color"));
+    return std::make_unique<LineControl>(spec.name, from, to, outline.width, outline.color);
+}
+
+void LineControl::paint(QPainter& painter, const RenderContext&) const {
+    painter.save();
+    painter.setPen(Outline{color_, width_}.pen());
+    painter.drawLine(QLineF(from_, to_));
+    painter.restore();
+}
+
+}  // namespace ley5127::report

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "SectionKind.h"
+
+namespace ley5127::report {
+
+struct ReportLayout;
+
+// One band placed on a page.
+struct PlacedBand {
+    SectionKind section;
+    int top;       // twips from the top of the sheet
+    int row;       // the row its fields read; -1 when there are no rows
+    int rowsDone;  // rows printed when it prints (a detail band counts its own row)
+};
+
+struct PagePlan {
+    std::vector<PlacedBand> bands;
+};
+
+// Why the page cannot hold the bands (margins wider than the paper, a detail band taller than
+// the room between page header and page footer, ...), or nothing when it can.
+std::optional<QString> pageRoomProblem(const ReportLayout& layout);
+
+// Lays the bands out over pages: the report header first on the first page, the page header at
+// the top and the page footer at the bottom of every page, one detail band per row while it
+// fits above the page footer, and the report footer after the last detail band, on a new page
+// when it does not fit. Throws ReportError when pageRoomProblem finds a problem.
+std::vector<PagePlan> paginate(const ReportLayout& layout, int rowCount);
+
+}  // namespace ley5127::report

@@ -1,0 +1,17 @@
+#include "RenderContext.h"
+
+#include "BoundData.h"
+#include "ProgramValues.h"
+
+namespace ley5127::report {
+
+QVariant RenderContext::columnValue(const QString& column) const {
+    return data ? data->value(row, column) : QVariant();
+}
+
+QString RenderContext::formatFor(const QString& programName, const QString& layoutFormat) const {
+    const QString* set = values ? values->format(programName) : nullptr;
+    return set ? *set : layoutFormat;
+}
+
+}  // namespace ley5127::report

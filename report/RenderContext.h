@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+
+namespace ley5127::report {
+
+class BoundData;
+class ProgramValues;
+class RunningTotals;
+
+// What a control sees when its band prints: the current row, the page, the program's values.
+struct RenderContext {
+    const BoundData* data = nullptr;
+    const ProgramValues* values = nullptr;
+    const RunningTotals* totals = nullptr;
+    QLocale locale;
+    int row = -1;        // the current row; -1 when the report has none
+    int rowsDone = 0;    // rows printed so far, the current detail row included
+    int pageNumber = 0;  // from 1
+    int pageCount = 0;
+
+    QVariant columnValue(const QString& column) const;
+    // The output format the program set under the name, else the layout's.
+    QString formatFor(const QString& programName, const QString& layoutFormat) const;
+};
+
+}  // namespace ley5127::report

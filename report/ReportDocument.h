@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLocale>
+#include <QPageLayout>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "BoundData.h"
+#include "Pagination.h"
+#include "ProgramValues.h"
+#include "RunningTotals.h"
+
+class QPainter;
+
+namespace ley5127::report {
+
+struct ReportLayout;
+
+// A report laid out over its pages, ready to paint any page in any order: the page count is
+// known before the first page is drawn. Made by Report::prepare; cheap to copy.
+class ReportDocument {
+  public:
+    ReportDocument(std::shared_ptr<const ReportLayout> layout, BoundData data, ProgramValues values,
+                   QString caption, QLocale locale);
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const QString& caption() const { return caption_; }
+    const ReportLayout& layout() const { return *layout_; }
+    // The sheet as it lies, in twips.
+    QSize pageSizeTwips() const;
+    // Paper, orientation and the report's margins, as a full-page layout (origin at the corner).
+    QPageLayout pageLayout() const;
+    const std::vector<PlacedBand>& bands(int pageIndex) const;
+
+    // Paints page pageIndex (from 0) on a painter whose origin is the sheet's top-left corner
+    // and whose units are the device's pixels; the painter's state is kept.
+    void paintPage(QPainter& painter, int pageIndex) const;
+
+  private:
+    std::shared_ptr<const ReportLayout> layout_;
+    std::shared_ptr<const BoundData> data_;
+    std::shared_ptr<const ProgramValues> values_;
+    std::shared_ptr<const RunningTotals> totals_;
+    QString caption_;
+    QLocale locale_;
+    std::vector<PagePlan> pages_;
+};
+
+}  // namespace ley5127::report

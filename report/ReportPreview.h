@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+#include "PreviewHooks.h"
+#include "PrinterOutput.h"
+#include "ReportDocument.h"
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+
+namespace ley5127::report {
+
+// The modal preview of a prepared report, captioned with the report's caption: the pages at
+// their true layout, page navigation, zoom and fit, printing (to the default printer, or
+// through the printer dialog) and saving as PDF.
+//
+// While the preview is open the printer carries the report's paper and orientation; when it
+// closes the printer gets its former page layout back. Pass the program's printer so that the
+// user's printer settings live on between reports; without one the preview uses its own
+// printer for the default printer.
+class ReportPreview : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit ReportPreview(ReportDocument document, QPrinter* printer = nullptr,
+                           QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    const ReportDocument& document() const { return document_; }
+    // The page in view, from 1.
+    int currentPage() const;
+
+    void printToDefaultPrinter();
+    void printWithDialog();
+    void saveAsPdf();
+
+  private:
+    QAction* addCommand(const QString& objectName, const QString& text, const QKeySequence& keys);
+    void buildToolBar();
+    void showPage(int page);
+    void updatePageLabel();
+    bool checkPrinterInstalled();
+    void print();
+
+    ReportDocument document_;
+    PreviewHooks hooks_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* printer_;
+    std::optional<PrinterLayoutGuard> printerLayout_;
+    QPrintPreviewWidget* view_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+};
+
+// Shows the document in a modal preview and returns when the user closes it.
+void showPreview(const ReportDocument& document, QWidget* parent = nullptr,
+                 QPrinter* printer = nullptr);
+
+}  // namespace ley5127::report

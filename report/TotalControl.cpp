@@ -1,0 +1,24 @@
+#include "TotalControl.h"
+
+#include "LayoutStatement.h"
+#include "RenderContext.h"
+#include "RunningTotals.h"
+#include "ValueFormat.h"
+
+namespace ley5127::report {
+
+std::unique_ptr<Control> TotalControl::fromLayout(ControlSpec& spec) {
+    const QRect box = spec.statement.requireBox();
+    TextStyle style = TextStyle::read(spec.statement, spec.defaultText);
+    QString column = spec.statement.require(QStringLiteral("column"));
+    QString format = spec.statement.take(QStringLiteral("format")).value_or(QString());
+    return std::make_unique<TotalControl>(spec.name, box, std::move(style), std::move(column),
+                                          std::move(format));
+}
+
+QString TotalControl::text(const RenderContext& context) const {
+    const double sum = context.totals ? context.totals->sum(column_, context.rowsDone) : 0.0;
+    return formatValue(sum, context.formatFor(name(), format_), context.locale);
+}
+
+}  // namespace ley5127::report
