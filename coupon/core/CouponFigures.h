@@ -16,7 +16,7 @@ namespace ley5127::coupon {
 struct CouponInputs {
     debt::LineAmounts aImpLinea{};
     double dInteres = 0;
-    QDate hoy;
+    QDate hoy = QDate::currentDate();
     bool chkInt = true;
 };
 

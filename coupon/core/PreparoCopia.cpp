@@ -7,6 +7,21 @@
 
 namespace ley5127::coupon {
 
+QByteArray GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
+                       const QString& sBarra, const QString& sTextoPDF,
+                       const std::function<void()>& onPdfFailure) {
+    QByteArray vMancha;
+    Pdf417Encoder encoder;
+    if (encoder.CodificoPDF(sTextoPDF)) {
+        vMancha = encoder.GeneroMancha();
+        GraboArchivoMancha(programFolder, vMancha);
+    } else if (onPdfFailure) {
+        onPdfFailure();
+    }
+    GraboManchas(db, nPresen, sBarra, vMancha);
+    return vMancha;
+}
+
 CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
                         const data::Recordset& rsCuota, const CouponInputs& inputs,
                         const QString& sCopia, const std::function<void()>& onPdfFailure,
@@ -14,15 +29,8 @@ CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
     const CouponRow row = CouponRow::fromRecordset(rsCuota);
     CouponCopy copy;
     copy.formulas = CargoFormulasCR(row, inputs, sCopia, locale);
-
-    Pdf417Encoder encoder;
-    if (encoder.CodificoPDF(copy.formulas.sTextoPDF)) {
-        copy.vMancha = encoder.GeneroMancha();
-        GraboArchivoMancha(programFolder, copy.vMancha);
-    } else if (onPdfFailure) {
-        onPdfFailure();
-    }
-    GraboManchas(db, row.nPresen, copy.formulas.sBarra, copy.vMancha);
+    copy.vMancha = GraboBarras(db, programFolder, row.nPresen, copy.formulas.sBarra,
+                               copy.formulas.sTextoPDF, onPdfFailure);
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 #include "CargoFormulasCR.h"
@@ -20,6 +21,16 @@ struct CouponCopy {
     CouponFormulas formulas;
     QByteArray vMancha;  // the PDF417 bitmap file's bytes; empty when the symbol failed
 };
+
+// The barcodes of a coupon made and stored: the PDF417 picture of sTextoPDF, "mancha.bmp" in
+// the program folder replaced by it, then the only row of Manchas (nPresen, sBarra, picture).
+// When the symbol cannot be encoded, onPdfFailure is called before Manchas is written and the
+// coupon goes on without a picture; the old "mancha.bmp" is left alone. Returns the picture's
+// bytes, empty without a picture. Every other failure throws before Manchas is touched, or
+// from the engine inside its transaction.
+QByteArray GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
+                       const QString& sBarra, const QString& sTextoPDF,
+                       const std::function<void()>& onPdfFailure);
 
 // The output steps of one copy (one run of the layout): every formula with the copy label
 // sCopia, both barcode texts, the PDF417 picture, "mancha.bmp" in the program folder and the

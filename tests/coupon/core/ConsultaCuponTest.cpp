@@ -1,0 +1,116 @@
+// The coupon's data gathered through the engine from tables written by python3-dbf.
+#include "coupon/core/ConsultaCupon.h"
+
+#include <gtest/gtest.h>
+
+#include "CouponFixture.h"
+#include "ErrorNumber.h"
+#include "data/Database.h"
+#include "data/MoratoriumQueries.h"
+#include "data/Recordset.h"
+
+namespace ley5127::coupon {
+namespace {
+
+using common::Currency;
+using testing::errorNumberOf;
+using testing::kTypeOnePlan;
+using testing::kTypeTwoPlan;
+
+Currency sumOf(const debt::LineAmounts& lines) {
+    Currency total;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        total += lines[line];
+    }
+    return total;
+}
+
+class ConsultaCuponTest : public ::testing::Test {
+  protected:
+    void SetUp() override { testing::linkTwoPlans(scratch_); }
+    data::Database& db() { return scratch_.db(); }
+
+    ley5127::testing::TestDatabase scratch_;
+};
+
+TEST_F(ConsultaCuponTest, InstalmentZeroTakesTheDownPaymentForm) {
+    const CouponQuery query = Consulta(db(), kTypeTwoPlan, 0, 99);
+    EXPECT_EQ(query.sConsulta, data::queries::couponDownPayment());
+    EXPECT_EQ(query.parametros, QVariantList({kTypeTwoPlan}));
+    ASSERT_EQ(query.rsCuota->recordCount(), 1);
+    EXPECT_EQ(query.rsCuota->field("nCuota").toInt(), 0);
+    EXPECT_EQ(query.rsCuota->field("fVencim").toString(), QStringLiteral("2002-01-10"));
+    EXPECT_EQ(query.dInteres, 0);
+    EXPECT_EQ(sumOf(query.aImpLinea), Currency::fromDouble(200));  // the down payment
+}
+
+TEST_F(ConsultaCuponTest, InstalmentAboveZeroTakesTheInstalmentForm) {
+    const CouponQuery query = Consulta(db(), kTypeOnePlan, 2, 0);
+    EXPECT_EQ(query.sConsulta, data::queries::couponInstalment());
+    EXPECT_EQ(query.parametros, QVariantList({kTypeOnePlan, 2}));
+    ASSERT_EQ(query.rsCuota->recordCount(), 1);
+    EXPECT_EQ(query.rsCuota->field("nCuota").toInt(), 2);
+    EXPECT_EQ(query.rsCuota->field("fVencim").toString(), QStringLiteral("2002-02-15"));
+    EXPECT_EQ(query.rsCuota->field("cApyNom").toString(), QStringLiteral("GARCÍA PÉREZ, JOSÉ"));
+    EXPECT_EQ(query.dInteres, 15.5);
+    EXPECT_EQ(sumOf(query.aImpLinea), Currency::fromDouble(100));  // one instalment
+}
+
+TEST_F(ConsultaCuponTest, FinancingInterestByInstalmentAndTaxpayerType) {
+    struct Case {
+        int nPresen;
+        int nCuota;
+        double dInteres;
+    };
+    const Case cases[] = {
+        {kTypeOnePlan, 1, 0},     // the down payment of a type-1 plan
+        {kTypeOnePlan, 2, 15.5},  //
+        {kTypeOnePlan, 3, 15.5},  //
+        {kTypeTwoPlan, 0, 0},     // the down payment of a type-2 plan
+        {kTypeTwoPlan, 1, 15.5},  //
+        {kTypeTwoPlan, 2, 15.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Consulta(db(), c.nPresen, c.nCuota, 7).dInteres, c.dInteres)
+            << c.nPresen << "/" << c.nCuota;
+    }
+}
+
+TEST_F(ConsultaCuponTest, BarcodesOfAnotherPresentationAreNotCarried) {
+    db().execute("INSERT INTO Manchas (nPresen, barra, mancha) VALUES (?1, ?2, ?3)",
+                 {kTypeTwoPlan, QStringLiteral("}-Cs~"), QByteArray("BM")});
+    const CouponQuery other = Consulta(db(), kTypeOnePlan, 2, 0);
+    EXPECT_TRUE(other.rsCuota->field("c1").isNull());
+    EXPECT_TRUE(other.rsCuota->field("mancha").isNull());
+    const CouponQuery same = Consulta(db(), kTypeTwoPlan, 1, 0);
+    EXPECT_EQ(same.rsCuota->field("c1").toString(), QStringLiteral("}-Cs~"));
+    EXPECT_EQ(same.rsCuota->field("mancha").toByteArray(), QByteArray("BM"));
+}
+
+TEST_F(ConsultaCuponTest, ReopeningRunsTheSameQueryAgain) {
+    const CouponQuery query = Consulta(db(), kTypeOnePlan, 3, 0);
+    db().execute("INSERT INTO Manchas (nPresen, barra) VALUES (?1, ?2)",
+                 {kTypeOnePlan, QStringLiteral("}-Cs~")});
+    const auto again = query.reabro(db());
+    ASSERT_EQ(again->recordCount(), 1);
+    EXPECT_EQ(again->field("nCuota").toInt(), 3);
+    EXPECT_EQ(again->field("c1").toString(), QStringLiteral("}-Cs~"));
+}
+
+TEST(ConsultaCupon, EngineErrorsReachTheCaller) {
+    ley5127::testing::TestDatabase unlinked;
+    EXPECT_EQ(errorNumberOf([&] { Consulta(unlinked.db(), kTypeOnePlan, 0, 0); }), 3078);
+
+    // A presentation whose locality is missing yields no coupon row: the breakdown's first
+    // read of the row fails.
+    ley5127::testing::TestDatabase scratch;
+    testing::linkTwoPlans(scratch, {{{"NPRESEN", 4321},
+                                     {"NCODLOC", 99},
+                                     {"NCODPAGO", 1},
+                                     {"NTIPOCONT", 1},
+                                     {"NDEUDTOTAL", 10.0}}});
+    EXPECT_EQ(errorNumberOf([&] { Consulta(scratch.db(), 4321, 0, 0); }), 3021);
+}
+
+}  // namespace
+}  // namespace ley5127::coupon

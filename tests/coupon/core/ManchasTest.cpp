@@ -1,0 +1,109 @@
+// A coupon's barcodes stored: "mancha.bmp" in the program folder and the one row of Manchas.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "CouponFixture.h"
+#include "ErrorNumber.h"
+#include "coupon/core/CargoFormulasCR.h"
+#include "coupon/core/ConsultaCupon.h"
+#include "coupon/core/PreparoCopia.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+
+namespace ley5127::coupon {
+namespace {
+
+using testing::errorNumberOf;
+using testing::kTypeOnePlan;
+using testing::kTypeTwoPlan;
+
+class ManchasTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::linkTwoPlans(scratch_);
+        db().execute("INSERT INTO Manchas (nPresen, barra) VALUES (?1, ?2), (?3, ?4)",
+                     {kTypeTwoPlan, QStringLiteral("old"), 7, QStringLiteral("older")});
+    }
+    data::Database& db() { return scratch_.db(); }
+    QString manchaPath() const { return scratch_.path(QStringLiteral("mancha.bmp")); }
+
+    QByteArray manchaFile() const {
+        QFile file(manchaPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<data::Recordset> manchasRows() {
+        return db().openRecordset("SELECT nPresen, barra, mancha FROM Manchas",
+                                  data::RecordsetKind::Snapshot);
+    }
+
+    CouponCopy copyOf(const CouponQuery& query, const QString& sCopia, int* failures) {
+        CouponInputs inputs;
+        inputs.aImpLinea = query.aImpLinea;
+        inputs.dInteres = query.dInteres;
+        inputs.hoy = QDate(2002, 3, 1);
+        return PreparoCopia(db(), scratch_.folder(), *query.rsCuota, inputs, sCopia,
+                            [failures] { ++*failures; });
+    }
+
+    ley5127::testing::TestDatabase scratch_;
+};
+
+TEST_F(ManchasTest, EachCopyLeavesExactlyItsOwnRowAndTheSamePictureFile) {
+    const CouponQuery query = Consulta(db(), kTypeOnePlan, 2, 0);
+    int failures = 0;
+    for (const QString& sCopia : {kCopiaOficina, kCopiaContribuyente}) {
+        const CouponCopy copy = copyOf(query, sCopia, &failures);
+        const auto rows = manchasRows();
+        ASSERT_EQ(rows->recordCount(), 1);
+        EXPECT_EQ(rows->field("nPresen").toInt(), kTypeOnePlan);
+        EXPECT_EQ(rows->field("barra").toString(), copy.formulas.sBarra);
+        EXPECT_EQ(rows->field("mancha").toByteArray(), copy.vMancha);
+        EXPECT_EQ(manchaFile(), copy.vMancha);
+        QImage picture;
+        EXPECT_TRUE(picture.loadFromData(manchaFile(), "BMP"));
+        EXPECT_GT(picture.width(), 200);
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(QDir(scratch_.folder()).entryList({"mancha.bmp.*", "*.tmp"}).isEmpty());
+
+    // The coupon row handed to the layout now carries both barcodes.
+    const auto reopened = query.reabro(db());
+    EXPECT_EQ(reopened->field("c1").toString().size(), 26);
+    EXPECT_EQ(reopened->field("mancha").toByteArray(), manchaFile());
+}
+
+TEST_F(ManchasTest, SymbolThatCannotBeEncodedGoesOnWithoutPicture) {
+    QFile earlier(manchaPath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier picture");
+    earlier.close();
+
+    int failures = 0;
+    const QByteArray vMancha =
+        GraboBarras(db(), scratch_.folder(), kTypeOnePlan, QStringLiteral("}-Cs~"),
+                    QString(400, u'9'), [&failures] { ++failures; });
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(vMancha.isEmpty());
+    const auto rows = manchasRows();
+    ASSERT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(rows->field("barra").toString(), QStringLiteral("}-Cs~"));
+    EXPECT_TRUE(rows->field("mancha").isNull());
+    EXPECT_EQ(manchaFile(), QByteArray("earlier picture"));
+}
+
+TEST_F(ManchasTest, UnwritablePictureFileStopsBeforeManchasChanges) {
+    const QString missingFolder = scratch_.path(QStringLiteral("no/such/folder"));
+    EXPECT_EQ(errorNumberOf([&] {
+                  GraboBarras(db(), missingFolder, kTypeOnePlan, QStringLiteral("}-Cs~"),
+                              QStringLiteral("404"), [] {});
+              }),
+              75);
+    EXPECT_EQ(manchasRows()->recordCount(), 2);
+}
+
+}  // namespace
+}  // namespace ley5127::coupon
