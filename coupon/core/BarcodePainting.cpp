@@ -11,12 +11,12 @@ namespace ley5127::coupon {
 
 namespace {
 
-// Paints in device dots from the device point the painter's position maps to; restores the
-// painter afterwards.
+// Paints in device dots from the device point the painter's position maps to (through its
+// world and window-viewport transforms); restores the painter afterwards.
 class DevicePainting {
   public:
     DevicePainting(QPainter& painter, const QPointF& at)
-        : painter_(painter), origin_(painter.transform().map(at).toPoint()) {
+        : painter_(painter), origin_(painter.combinedTransform().map(at).toPoint()) {
         painter_.save();
         painter_.resetTransform();
         painter_.setRenderHint(QPainter::Antialiasing, false);

@@ -65,8 +65,11 @@ TEST(Code128Scan, PaintedAtWholeDotsFromTheMappedPosition) {
     QImage page(400, 40, QImage::Format_RGB32);
     page.fill(Qt::gray);
     QPainter painter(&page);
-    painter.translate(10.4, 5.0);  // a position between two dots goes to the nearest one
-    paintCode128(painter, QPointF(0, 0), bars, 2, 20);
+    // Ten logical units a dot, as a layout in small units paints: the position (10.4, 5) dots
+    // lies between two dots and goes to the nearest one.
+    painter.setWindow(0, 0, 4000, 400);
+    painter.translate(100, 0);
+    paintCode128(painter, QPointF(4, 50), bars, 2, 20);
     painter.end();
     const int left = 10;
     const int firstBar = left + Code128Bars::kQuietZoneModules * 2;
