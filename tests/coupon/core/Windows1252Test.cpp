@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace ley5127::coupon {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // The code page as Python's own codec decodes it, byte by byte ("" for the unassigned bytes).
 QStringList pythonWindows1252() {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
+    python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys\n"
                                  "for b in range(256):\n"
