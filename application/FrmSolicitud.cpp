@@ -1,32 +1,196 @@
 #include "FrmSolicitud.h"
 
+#include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "DeterminationSheetChecks.h"
+#include "FieldLeaveCheck.h"
+#include "PresentationCheck.h"
+#include "SolicitudReports.h"
+#include "WindowBusyPointer.h"
+#include "common/VariantNumber.h"
 #include "common/widgets/FixedDialog.h"
+#include "common/widgets/FormUtilities.h"
+#include "common/widgets/MessageBoxes.h"
+#include "common/widgets/ProgramFont.h"
 #include "common/widgets/Twips.h"
+#include "data/Database.h"
+#include "data/MoratoriumQueries.h"
 #include "data/ui/SystemLocationArea.h"
+#include "debt/CargoArrayLineas.h"
+#include "lookup/FrmBuscaPresen.h"
 
 namespace ley5127::application {
 
+using common::twipsRect;
+
+namespace {
+
+QPushButton* commandButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // Enter in the number field must not press a button behind the check's back.
+    button->setAutoDefault(false);
+    // A click takes the focus before the command runs, but a shortcut such as Alt+I would not,
+    // and the number field's check would never run. Take it on the press.
+    QObject::connect(button, &QPushButton::pressed, button,
+                     [button] { button->setFocus(Qt::ShortcutFocusReason); });
+    return button;
+}
+
+QFont numberFieldFont() {
+    QFont font = common::programFont();
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
 frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner)
+    : frmSolicitud(baseDatos, owner, programSolicitudReports()) {}
+
+frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner, SolicitudReports& reports)
     : QDialog(owner),
       baseDatos_(baseDatos),
+      reports_(reports),
       ubicacion_(new data::SystemLocationArea(baseDatos, this)),
-      cmdCerrar_(new QPushButton(QStringLiteral("&Cerrar"), this)) {
+      frame_(new QGroupBox(this)),
+      MskPresen_(new QLineEdit(frame_)),
+      txtcApyNom_(new QLineEdit(frame_)),
+      cmdSeleccionar_(commandButton("cmdSeleccionar", QStringLiteral("..."), frame_)),
+      cmdPlanDeterm_(
+          commandButton("cmdPlanDeterm", QStringLiteral("Planilla Determinativa"), this)),
+      cmdImprimir_(commandButton("cmdImprimir", QStringLiteral("&Imprimir"), this)),
+      cmdCerrar_(commandButton("cmdCerrar", QStringLiteral("&Cerrar"), this)) {
     setObjectName(QStringLiteral("frmSolicitud"));
     setWindowTitle(QStringLiteral("Impresión Solicitud de Financiación"));
     common::setFixedDialogFrame(*this, common::twipsSize(6270, 2295));
+    placeControls();
 
-    ubicacion_->move(common::twipsPoint(120, 120));
-    cmdCerrar_->setObjectName(QStringLiteral("cmdCerrar"));
-    cmdCerrar_->setGeometry(common::twipsRect(4800, 1800, 975, 375));
-    cmdCerrar_->setAutoDefault(false);
+    common::SeleccionoTextoAlRecibirFoco(*MskPresen_);
+    new FieldLeaveCheck(*MskPresen_, [this] { ValidoPresentacion(); });
+    connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmSolicitud::cmdSeleccionar_Click);
+    connect(cmdImprimir_, &QPushButton::clicked, this, &frmSolicitud::cmdImprimir_Click);
+    connect(cmdPlanDeterm_, &QPushButton::clicked, this, &frmSolicitud::cmdPlanDeterm_Click);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QWidget::close);
 
     // Left unplaced, the dialog opens centred on its owner, the main window; centring by the two
     // windows' sizes alone would put it near the screen's corner instead.
     ubicacion_->CargoUbicacion();
+}
+
+frmSolicitud::~frmSolicitud() = default;
+
+void frmSolicitud::placeControls() {
+    ubicacion_->move(common::twipsPoint(120, 120));
+
+    frame_->setGeometry(twipsRect(120, 960, 6015, 735));
+    auto* Label1 = new QLabel(QStringLiteral("Presentación Nº: "), frame_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setGeometry(twipsRect(120, 240, 1365, 285));
+
+    MskPresen_->setObjectName(QStringLiteral("MskPresen"));
+    MskPresen_->setInputMask(QStringLiteral("000000;_"));
+    MskPresen_->setFont(numberFieldFont());
+    MskPresen_->setGeometry(twipsRect(1560, 240, 885, 360));
+
+    txtcApyNom_->setObjectName(QStringLiteral("txtcApyNom"));
+    txtcApyNom_->setReadOnly(true);
+    txtcApyNom_->setFocusPolicy(Qt::ClickFocus);  // the name can be copied, but Tab passes it
+    txtcApyNom_->setGeometry(twipsRect(2520, 240, 2895, 360));
+
+    cmdSeleccionar_->setGeometry(twipsRect(5520, 240, 375, 360));
+
+    cmdPlanDeterm_->setGeometry(twipsRect(1560, 1800, 2055, 375));
+    cmdImprimir_->setGeometry(twipsRect(3720, 1800, 975, 375));
+    cmdCerrar_->setGeometry(twipsRect(4800, 1800, 975, 375));
+
+    setTabOrder(MskPresen_, cmdSeleccionar_);
+    setTabOrder(cmdSeleccionar_, cmdPlanDeterm_);
+    setTabOrder(cmdPlanDeterm_, cmdImprimir_);
+    setTabOrder(cmdImprimir_, cmdCerrar_);
+    // The clerk starts by typing a presentation number.
+    MskPresen_->setFocus();
+}
+
+void frmSolicitud::ValidoPresentacion() {
+    const int nPresen = presentationNumber(MskPresen_->displayText());
+    if (nPresen <= 0) {
+        return;  // an empty or zero field keeps the presentation validated before
+    }
+    rsPresen_.reset();
+    try {
+        rsPresen_ = openPresentationCheck(baseDatos_, nPresen);
+        if (const std::optional<QString> rejection = presentationRejection(*rsPresen_)) {
+            rsPresen_.reset();
+            common::showCriticalMessage(this, *rejection);
+            return;
+        }
+        txtcApyNom_->setText(rsPresen_->field(QStringLiteral("CAPYNOM")).toString());
+    } catch (const std::exception& error) {
+        // A failure after the row was read leaves that row validated.
+        common::showCommandError(this, error);
+    }
+}
+
+void frmSolicitud::cmdSeleccionar_Click() {
+    WindowBusyPointer busy(*this);
+    const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, this);
+    // The check runs when the focus leaves the field again.
+    MskPresen_->setText(QString::number(elegida.nPresen));
+    txtcApyNom_->setText(elegida.cApyNom);
+    MskPresen_->setFocus();
+}
+
+int frmSolicitud::validatedPresentation() const {
+    // The validated row, not the field: the field may have been cleared or set to 0 since, which
+    // keeps the earlier presentation in effect.
+    return rsPresen_->field(QStringLiteral("NPRESEN")).toInt();
+}
+
+void frmSolicitud::cmdImprimir_Click() {
+    if (!rsPresen_) {
+        return;
+    }
+    WindowBusyPointer busy(*this);
+    try {
+        vDeudTotal_ = rsPresen_->field(QStringLiteral("NDEUDTOTAL"));
+        dAnticipo_ = common::requireNumber(rsPresen_->field(QStringLiteral("NANTICIPO")));
+        lineas_ = debt::CargoArrayLineas(
+            baseDatos_,
+            debt::ApplicationDebtInput{validatedPresentation(), vDeudTotal_, dAnticipo_});
+        reports_.showApplicationForm(*rsPresen_, lineas_, vDeudTotal_, dAnticipo_, this);
+    } catch (const std::exception& error) {
+        common::showCommandError(this, error);
+    }
+}
+
+void frmSolicitud::cmdPlanDeterm_Click() {
+    if (!rsPresen_) {
+        return;
+    }
+    WindowBusyPointer busy(*this);
+    try {
+        rsPlanilla_.reset();
+        rsPlanilla_ =
+            baseDatos_.openRecordset(data::queries::determinationDetail(),
+                                     data::RecordsetKind::Dynaset, {validatedPresentation()});
+        rsPlanilla_->moveFirst();
+        const QString problem = determinationSheetProblem(*rsPresen_, *rsPlanilla_);
+        if (!problem.isEmpty()) {
+            common::showCriticalMessage(this, problem);
+            return;
+        }
+        reports_.showDeterminationSheet(*rsPresen_, *rsPlanilla_, this);
+    } catch (const std::exception& error) {
+        common::showCommandError(this, error);
+    }
 }
 
 void frmSolicitud::keyPressEvent(QKeyEvent* event) {
@@ -36,6 +200,12 @@ void frmSolicitud::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmSolicitud::closeEvent(QCloseEvent* event) {
+    rsPresen_.reset();
+    rsPlanilla_.reset();
+    QDialog::closeEvent(event);
 }
 
 }  // namespace ley5127::application

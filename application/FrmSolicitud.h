@@ -1,31 +1,69 @@
 #pragma once
 
 #include <QDialog>
+#include <QVariant>
+#include <memory>
 
+#include "debt/ApplicationDistribution.h"
+
+class QGroupBox;
+class QLineEdit;
 class QPushButton;
 
 namespace ley5127::data {
 class Database;
+class Recordset;
 class SystemLocationArea;
 }  // namespace ley5127::data
 
 namespace ley5127::application {
 
-// The window that prints a presentation's financing application and determination sheet.
+class SolicitudReports;
+
+// The window that prints a presentation's financing application and determination sheet. The
+// presentation typed or found is checked when the number field loses the focus; the row that
+// passes, rsPresen, is what both print commands print.
 class frmSolicitud : public QDialog {
     Q_OBJECT
 
   public:
     // Loading the window runs the location start-up, so it may show the location message.
     frmSolicitud(data::Database& baseDatos, QWidget* owner);
+    frmSolicitud(data::Database& baseDatos, QWidget* owner, SolicitudReports& reports);
+    ~frmSolicitud() override;
+
+    // The validated presentation, or none.
+    const data::Recordset* rsPresen() const { return rsPresen_.get(); }
+
+    void ValidoPresentacion();
+    void cmdSeleccionar_Click();
+    void cmdImprimir_Click();
+    void cmdPlanDeterm_Click();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    void placeControls();
+    int validatedPresentation() const;
+
     data::Database& baseDatos_;
+    SolicitudReports& reports_;
     data::SystemLocationArea* ubicacion_;
+    QGroupBox* frame_;  // the captionless frame around the presentation's controls
+    QLineEdit* MskPresen_;
+    QLineEdit* txtcApyNom_;
+    QPushButton* cmdSeleccionar_;
+    QPushButton* cmdPlanDeterm_;
+    QPushButton* cmdImprimir_;
     QPushButton* cmdCerrar_;
+
+    std::unique_ptr<data::Recordset> rsPresen_;
+    std::unique_ptr<data::Recordset> rsPlanilla_;
+    QVariant vDeudTotal_;
+    double dAnticipo_ = 0;
+    debt::ApplicationDebtLines lineas_;  // aDeuda and aPorc of the last application printed
 };
 
 }  // namespace ley5127::application

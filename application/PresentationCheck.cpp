@@ -1,0 +1,51 @@
+#include "PresentationCheck.h"
+
+#include "common/VariantNumber.h"
+#include "data/Database.h"
+#include "data/MoratoriumQueries.h"
+
+namespace ley5127::application {
+
+namespace {
+
+constexpr int kFinanciado = 2;
+
+bool isFinanced(const QVariant& nCodPago) {
+    // A plan without a payment code is not rejected.
+    return !nCodPago.isNull() && common::requireNumber(nCodPago) == kFinanciado;
+}
+
+bool isAsciiDigit(QChar character) {
+    return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+}
+
+}  // namespace
+
+int presentationNumber(const QString& shownText) {
+    qsizetype digits = 0;
+    while (digits < shownText.size() && isAsciiDigit(shownText.at(digits))) {
+        ++digits;
+    }
+    // The field takes six digits at most, well inside int.
+    return digits == 0 ? 0 : shownText.first(digits).toInt();
+}
+
+std::unique_ptr<data::Recordset> openPresentationCheck(data::Database& db, int nPresen) {
+    return db.openRecordset(data::queries::presentationCheck(), data::RecordsetKind::Dynaset,
+                            {nPresen});
+}
+
+std::optional<QString> presentationRejection(const data::Recordset& rsPresen) {
+    if (rsPresen.eof()) {
+        return kPresentacionInexistente;
+    }
+    if (isFinanced(rsPresen.field(QStringLiteral("NCODPAGO")))) {
+        const QVariant nImpCtaSin = rsPresen.field(QStringLiteral("NIMPCTASIN"));
+        if (nImpCtaSin.isNull() || common::requireNumber(nImpCtaSin) <= 0) {
+            return kSinDiskette;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace ley5127::application

@@ -1,0 +1,588 @@
+// The application window driven as a clerk uses it, on moratorium tables written by python3-dbf.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/ModalDriver.h"
+#include "application/FrmSolicitud.h"
+#include "application/SolicitudReports.h"
+#include "common/RuntimeError.h"
+#include "common/widgets/MessageRecorder.h"
+#include "data/ModUtiles.h"
+#include "data/Recordset.h"
+#include "data/SystemLocation.h"
+#include "support/TestDatabase.h"
+
+using ley5127::application::frmSolicitud;
+using ley5127::common::MessageBoxRequest;
+using ley5127::common::MessageRecorder;
+using ley5127::data::Recordset;
+using ley5127::debt::ApplicationDebtLines;
+using ley5127::testing::DbfTable;
+using ley5127::testing::TestDatabase;
+
+namespace {
+
+const QString kInexistente = QStringLiteral("Presentación Inexistente");
+const QString kSinDiskette = QStringLiteral(
+    "No puede imprimirse la presentación porque no se grabó el diskette para Tesaurix");
+const QString kUbicacion = QStringLiteral("Debe indicar la ubicación correcta del Sistema Ley5127");
+
+constexpr int kLocalidad = 10;
+
+// A presentation every report can print: cash payment of 750.00 with 75.00 down, every header
+// value present. changes replaces or blanks (null) columns.
+QVariantMap presentation(int number, const QString& name, const QVariantMap& changes = {}) {
+    QVariantMap row{{"NPRESEN", number},
+                    {"CAPYNOM", name},
+                    {"DFECPRESEN", "2001-05-03"},
+                    {"NCUIT", qint64{20123456789}},
+                    {"NCTACTE", 1234567},
+                    {"NCODDPCIA", 5},
+                    {"NCODLOC", kLocalidad},
+                    {"NCODPAGO", 1},
+                    {"NDEUDTOTAL", 750.0},
+                    {"NANTICIPO", 75.0},
+                    {"NIMPCTASIN", 0.0},
+                    {"NINTERES", 0.0},
+                    {"NTIPOCONT", 1}};
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        row.insert(change.key(), change.value());
+    }
+    return row;
+}
+
+QVariantMap debtLine(int nPresen, int nLinea, const char* tax, double declared, double update = 0,
+                     double interest = 0) {
+    return {{"NPRESEN", nPresen},     {"NLINEA", nLinea},     {"CCODIMPUES", tax},
+            {"NIMPUESDEC", declared}, {"NRETENDEC", 0.0},     {"NPAGCTADEC", 0.0},
+            {"NPERCEPDEC", 0.0},      {"NACTUALPAR", update}, {"NINTRESPAR", interest}};
+}
+
+// 101 and 202 print; the others each break one rule of the check or of printing.
+QList<DbfTable> moratorium() {
+    const QVariant empty;
+    return {
+        {"t591Pres",
+         {presentation(101, "GARCÍA JUAN"),
+          presentation(
+              202, "PÉREZ ANA",
+              {{"NCODPAGO", 2}, {"NIMPCTASIN", 150.0}, {"NDEUDTOTAL", 300.0}, {"NANTICIPO", 30.0}}),
+          presentation(311, "CONTADO CUOTA VACÍA", {{"NIMPCTASIN", empty}}),
+          presentation(312, "CONTADO CUOTA CERO", {{"NIMPCTASIN", 0.0}}),
+          presentation(313, "CONTADO CUOTA NEGATIVA", {{"NIMPCTASIN", -5.0}}),
+          presentation(321, "FINANCIADO CUOTA VACÍA", {{"NCODPAGO", 2}, {"NIMPCTASIN", empty}}),
+          presentation(322, "FINANCIADO CUOTA CERO", {{"NCODPAGO", 2}, {"NIMPCTASIN", 0.0}}),
+          presentation(323, "FINANCIADO CUOTA NEGATIVA", {{"NCODPAGO", 2}, {"NIMPCTASIN", -5.0}}),
+          presentation(330, "SIN FORMA DE PAGO", {{"NCODPAGO", empty}, {"NIMPCTASIN", empty}}),
+          presentation(404, "LOCALIDAD DESCONOCIDA", {{"NCODLOC", 99}}),
+          presentation(505, "SIN ANTICIPO", {{"NANTICIPO", empty}}),
+          presentation(606, "SIN CUIT", {{"NCUIT", empty}}),
+          presentation(707, "SIN LÍNEAS DE DEUDA")}},
+        {"t591Loca",
+         {{{"NCODLOC", kLocalidad},
+           {"CNOMLOC", "CAPITAL"},
+           {"CNOMPROV", "ORVANTO"},
+           {"NCODPOST", 4000}}}},
+        {"t591Trib",
+         {{{"CCODTRIBU", "IIB"},
+           {"CNOMTRIBU", "INGRESOS BRUTOS"},
+           {"CTIPTRIBU", "1"},
+           {"NLINEADISC", 1}},
+          {{"CCODTRIBU", "SEL"}, {"CNOMTRIBU", "SELLOS"}, {"CTIPTRIBU", "1"}, {"NLINEADISC", 5}}}},
+        {"t591Det",
+         {debtLine(101, 1, "IIB", 600.0, 100.0, 50.0), debtLine(202, 1, "SEL", 300.0),
+          debtLine(505, 1, "IIB", 750.0), debtLine(606, 1, "IIB", 750.0)}},
+    };
+}
+
+// Makes the window's location start-up find the linked system, so it shows no message.
+void rememberLinkedSystem(TestDatabase& program) {
+    program.db().execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"),
+                         {QDir::toNativeSeparators(program.path(QStringLiteral("sistema")))});
+}
+
+// Stands in for the report renderer: records what each print hands over and, when asked, fails
+// as a report can.
+class RecordingReports final : public ley5127::application::SolicitudReports {
+  public:
+    struct Print {
+        QString document;
+        int nPresen = 0;
+        QVariant vDeudTotal;
+        double dAnticipo = 0;
+        ApplicationDebtLines lineas;
+        int sheetLines = 0;  // the rows of the sheet's query
+        Qt::CursorShape windowPointer = Qt::ArrowCursor;
+    };
+
+    QList<Print> prints;
+    bool fail = false;
+
+    void showApplicationForm(Recordset& rsPresen, const ApplicationDebtLines& lineas,
+                             const QVariant& vDeudTotal, double dAnticipo,
+                             QWidget* owner) override {
+        record({QStringLiteral("application"), nPresen(rsPresen), vDeudTotal, dAnticipo, lineas, 0,
+                owner->cursor().shape()});
+    }
+
+    void showDeterminationSheet(Recordset& rsPresen, Recordset& rsPlanilla,
+                                QWidget* owner) override {
+        record({QStringLiteral("sheet"),
+                nPresen(rsPresen),
+                {},
+                0,
+                {},
+                rsPlanilla.recordCount(),
+                owner->cursor().shape()});
+    }
+
+  private:
+    static int nPresen(const Recordset& rsPresen) {
+        return rsPresen.field(QStringLiteral("NPRESEN")).toInt();
+    }
+    void record(const Print& print) {
+        prints << print;
+        if (fail) {
+            throw ley5127::common::RuntimeError(482, QStringLiteral("Error de impresora"));
+        }
+    }
+};
+
+// The window shown and active over a program folder, its messages recorded.
+class ApplicationWindow {
+  public:
+    explicit ApplicationWindow(ley5127::data::Database& db) : window_(db, nullptr, reports) {
+        window_.show();
+    }
+
+    frmSolicitud& window() { return window_; }
+    QLineEdit& MskPresen() { return child<QLineEdit>("MskPresen"); }
+    QLineEdit& txtcApyNom() { return child<QLineEdit>("txtcApyNom"); }
+    QPushButton& button(const char* name) { return child<QPushButton>(name); }
+
+    int validated() const {
+        const Recordset* row = window_.rsPresen();
+        return row == nullptr ? 0 : row->field(QStringLiteral("NPRESEN")).toInt();
+    }
+
+    // Types over the field's content, as the clerk does after tabbing into it.
+    void typeNumber(const QString& digits) {
+        if (!MskPresen().hasFocus()) {
+            MskPresen().setFocus(Qt::TabFocusReason);
+        }
+        QTest::keyClick(&MskPresen(), Qt::Key_Delete);  // the whole content is selected
+        QTest::keyClicks(&MskPresen(), digits);
+    }
+
+    void check(const QString& digits) {
+        typeNumber(digits);
+        QTest::keyClick(&MskPresen(), Qt::Key_Tab);
+    }
+
+    void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+
+    MessageRecorder messages;  // before the window: its start-up may show a message
+    RecordingReports reports;
+
+  private:
+    template <typename Widget>
+    Widget& child(const char* name) {
+        auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("the window has no %s", name);
+        }
+        return *widget;
+    }
+
+    frmSolicitud window_;
+};
+
+double debtOfLines(const ApplicationDebtLines& lineas) {
+    double debt = 0;
+    for (int line = ley5127::debt::kFirstLine; line <= ley5127::debt::kLastLine; ++line) {
+        debt += lineas.aDeuda[line][1];
+    }
+    return debt;
+}
+
+QStringList texts(const QList<MessageBoxRequest>& messages) {
+    QStringList shown;
+    for (const MessageBoxRequest& message : messages) {
+        shown << message.text;
+    }
+    return shown;
+}
+
+}  // namespace
+
+class FrmSolicitudTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        program_ = std::make_unique<TestDatabase>();
+        program_->linkMoratorium(moratorium());
+        rememberLinkedSystem(*program_);
+    }
+    void cleanup() { window_.reset(); }
+
+    void checkWhenTheFieldLosesTheFocus_data();
+    void checkWhenTheFieldLosesTheFocus();
+    void errorAfterTheRowWasReadKeepsThePresentation();
+    void printCommandsDoNothingWithoutAValidatedPresentation();
+    void printCommandsHandTheValidatedPresentationToTheReports();
+    void numberTypedThenPrintPressedAtOnce_data();
+    void numberTypedThenPrintPressedAtOnce();
+    void clickLosesItsReleaseToAMessageBoxAndIsDropped();
+    void search_data();
+    void search();
+    void printFailuresAreReportedAndTheWindowStaysUsable_data();
+    void printFailuresAreReportedAndTheWindowStaysUsable();
+    void tablesNotLinked();
+    void tablesUnlinkedAfterTheCheck();
+    void closingReleasesThePresentation();
+
+  private:
+    ApplicationWindow& openWindow() {
+        window_.reset();  // its message recorder first gives back the presenter it replaced
+        window_ = std::make_unique<ApplicationWindow>(program_->db());
+        if (!QTest::qWaitForWindowActive(&window_->window())) {
+            qFatal("the window did not become active");
+        }
+        return *window_;
+    }
+
+    std::unique_ptr<TestDatabase> program_;
+    std::unique_ptr<ApplicationWindow> window_;
+};
+
+void FrmSolicitudTest::checkWhenTheFieldLosesTheFocus_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("validated");
+
+    const QString before = QStringLiteral("GARCÍA JUAN");
+    QTest::newRow("existing") << "202" << QString() << "PÉREZ ANA" << 202;
+    QTest::newRow("leading zeros") << "000202" << QString() << "PÉREZ ANA" << 202;
+    QTest::newRow("missing") << "999" << kInexistente << before << 0;
+    QTest::newRow("locality missing") << "404" << kInexistente << before << 0;
+    QTest::newRow("financed, instalment empty") << "321" << kSinDiskette << before << 0;
+    QTest::newRow("financed, instalment zero") << "322" << kSinDiskette << before << 0;
+    QTest::newRow("financed, instalment negative") << "323" << kSinDiskette << before << 0;
+    QTest::newRow("cash, instalment empty") << "311" << QString() << "CONTADO CUOTA VACÍA" << 311;
+    QTest::newRow("cash, instalment zero") << "312" << QString() << "CONTADO CUOTA CERO" << 312;
+    QTest::newRow("cash, instalment negative")
+        << "313" << QString() << "CONTADO CUOTA NEGATIVA" << 313;
+    QTest::newRow("no payment code") << "330" << QString() << "SIN FORMA DE PAGO" << 330;
+    QTest::newRow("empty field") << "" << QString() << before << 101;
+    QTest::newRow("zero") << "0" << QString() << before << 101;
+}
+
+void FrmSolicitudTest::checkWhenTheFieldLosesTheFocus() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, name);
+    QFETCH(int, validated);
+    ApplicationWindow& window = openWindow();
+    window.check("101");
+    QCOMPARE(window.txtcApyNom().text(), QString("GARCÍA JUAN"));
+    QCOMPARE(window.validated(), 101);
+
+    window.check(typed);
+    QCOMPARE(texts(window.messages.messages()),
+             message.isEmpty() ? QStringList() : QStringList{message});
+    for (const MessageBoxRequest& shown : window.messages.messages()) {
+        QCOMPARE(shown.title, QString("ARX"));
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+    }
+    QCOMPARE(window.txtcApyNom().text(), name);
+    QCOMPARE(window.validated(), validated);
+    QVERIFY(!window.MskPresen().hasFocus());
+}
+
+void FrmSolicitudTest::errorAfterTheRowWasReadKeepsThePresentation() {
+    // A payment code that is no number fails once the row has been read.
+    TestDatabase program;
+    QList<DbfTable> tables = moratorium();
+    tables[0].fields = QStringLiteral(
+        "NPRESEN N(6,0); DFECPRESEN D; NCTACTE N(7,0); CEXPTE C(15); NCUIT N(11,0); "
+        "CAPYNOM C(40); NCODCALLE N(6,0); CNOMCALLE C(30); NNRODOM N(5,0); CPISODOM C(3); "
+        "CDEPTODOM C(4); CBARRIODOM C(25); NCODLOC N(5,0); CCONCDEUDA C(60); NCODPAGO C(1); "
+        "NCANTCUOTA N(3,0); NDEUDTOTAL N(14,2); NANTICIPO N(14,2); NCOEFICIEN N(10,6); "
+        "NPERIODICI N(1,0); NIMPCTASIN N(14,2); NINTERES N(14,2); NTIPOCONT N(1,0); "
+        "NCODDPCIA N(2,0)");
+    tables[0].rows = {presentation(101, "GARCÍA JUAN", {{"NCODPAGO", "1"}}),
+                      presentation(808, "CÓDIGO DE PAGO ILEGIBLE", {{"NCODPAGO", "X"}})};
+    program.linkMoratorium(tables);
+    rememberLinkedSystem(program);
+    ApplicationWindow window(program.db());
+    QVERIFY(QTest::qWaitForWindowActive(&window.window()));
+
+    window.check("101");
+    window.check("808");
+    QCOMPARE(texts(window.messages.messages()), QStringList{"Error 13 No coinciden los tipos"});
+    QCOMPARE(window.validated(), 808);
+    QCOMPARE(window.txtcApyNom().text(), QString("GARCÍA JUAN"));
+}
+
+void FrmSolicitudTest::printCommandsDoNothingWithoutAValidatedPresentation() {
+    ApplicationWindow& window = openWindow();
+    window.click("cmdImprimir");
+    window.click("cmdPlanDeterm");
+
+    window.check("101");
+    window.check("999");
+    window.click("cmdImprimir");
+    window.click("cmdPlanDeterm");
+    QVERIFY(window.reports.prints.isEmpty());
+    QCOMPARE(texts(window.messages.messages()), QStringList{kInexistente});
+}
+
+void FrmSolicitudTest::printCommandsHandTheValidatedPresentationToTheReports() {
+    ApplicationWindow& window = openWindow();
+    window.check("101");
+    window.click("cmdImprimir");
+    window.click("cmdPlanDeterm");
+
+    QVERIFY(window.messages.messages().isEmpty());
+    QCOMPARE(window.reports.prints.size(), 2);
+    const RecordingReports::Print& form = window.reports.prints[0];
+    QCOMPARE(form.document, QString("application"));
+    QCOMPARE(form.nPresen, 101);
+    QCOMPARE(form.vDeudTotal.toDouble(), 750.0);
+    QCOMPARE(form.dAnticipo, 75.0);
+    // Line 1 holds the tax, 10 the update and 11 the interest; the down payment is split by share.
+    QCOMPARE(form.lineas.aDeuda[1][1], 600.0);
+    QCOMPARE(form.lineas.aDeuda[10][1], 100.0);
+    QCOMPARE(form.lineas.aDeuda[11][1], 50.0);
+    QCOMPARE(form.lineas.aDeuda[1][2], 60.0);
+    QCOMPARE(form.lineas.aDeuda[10][2], 10.0);
+    QCOMPARE(form.lineas.aDeuda[11][2], 5.0);
+    QCOMPARE(form.windowPointer, Qt::WaitCursor);
+
+    const RecordingReports::Print& sheet = window.reports.prints[1];
+    QCOMPARE(sheet.document, QString("sheet"));
+    QCOMPARE(sheet.nPresen, 101);
+    QCOMPARE(sheet.sheetLines, 1);
+    QCOMPARE(sheet.windowPointer, Qt::WaitCursor);
+    QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
+}
+
+void FrmSolicitudTest::numberTypedThenPrintPressedAtOnce_data() {
+    QTest::addColumn<bool>("byShortcut");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("printed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("click, new presentation") << false << "202" << 202 << QStringList();
+    QTest::newRow("Alt+I, new presentation") << true << "202" << 202 << QStringList();
+    QTest::newRow("click, missing presentation")
+        << false << "999" << 0 << QStringList{kInexistente};
+}
+
+void FrmSolicitudTest::numberTypedThenPrintPressedAtOnce() {
+    QFETCH(bool, byShortcut);
+    QFETCH(QString, typed);
+    QFETCH(int, printed);
+    QFETCH(QStringList, messages);
+    ApplicationWindow& window = openWindow();
+    window.check("101");
+
+    window.typeNumber(typed);
+    QVERIFY(window.MskPresen().hasFocus());
+    if (byShortcut) {
+        QTest::keyClick(&window.MskPresen(), Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(window.reports.prints.size(), 1);  // a shortcut clicks after a short delay
+    } else {
+        window.click("cmdImprimir");
+    }
+
+    QCOMPARE(texts(window.messages.messages()), messages);
+    if (printed == 0) {
+        QVERIFY(window.reports.prints.isEmpty());
+        return;
+    }
+    QCOMPARE(window.reports.prints.size(), 1);
+    QCOMPARE(window.reports.prints[0].nPresen, printed);
+    QCOMPARE(window.reports.prints[0].lineas.aDeuda[5][1], 300.0);  // 202's only line
+    QCOMPARE(window.txtcApyNom().text(), QString("PÉREZ ANA"));
+}
+
+void FrmSolicitudTest::clickLosesItsReleaseToAMessageBoxAndIsDropped() {
+    ApplicationWindow& window = openWindow();
+    window.check("101");
+    window.typeNumber("999");
+
+    // A real modal box, closed by its OK button as the clerk would.
+    int boxes = 0;
+    const auto recorder =
+        ley5127::common::setMessagePresenter([&boxes](const MessageBoxRequest& request) {
+            ++boxes;
+            ley5127::testing::onNextModal([](QWidget* box) {
+                QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok),
+                                  Qt::LeftButton);
+            });
+            QMessageBox box(request.icon, request.title, request.text, QMessageBox::Ok,
+                            request.parent);
+            box.exec();
+        });
+    QPushButton& cmdCerrar = window.button("cmdCerrar");
+    QTest::mousePress(&cmdCerrar, Qt::LeftButton);
+    ley5127::common::setMessagePresenter(recorder);
+
+    QCOMPARE(boxes, 1);
+    QVERIFY(!cmdCerrar.isDown());
+    QVERIFY(window.window().isVisible());
+    QCOMPARE(window.validated(), 0);
+    window.click("cmdCerrar");  // the next click works as usual
+    QVERIFY(!window.window().isVisible());
+}
+
+void FrmSolicitudTest::search_data() {
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("validatedAfterLeaving");
+    QTest::addColumn<double>("linesDebt");
+    QTest::newRow("chosen") << true << "202___"
+                            << "PÉREZ ANA" << 202 << 300.0;
+    // The field says 0, so the check leaves the presentation validated before in effect, and
+    // that presentation is what prints.
+    QTest::newRow("closed without a choice") << false << "0_____"
+                                             << "" << 101 << 750.0;
+}
+
+void FrmSolicitudTest::search() {
+    QFETCH(bool, choose);
+    QFETCH(QString, shown);
+    QFETCH(QString, name);
+    QFETCH(int, validatedAfterLeaving);
+    QFETCH(double, linesDebt);
+    ApplicationWindow& window = openWindow();
+    window.check("101");
+
+    Qt::CursorShape pointerBehindTheDialog = Qt::ArrowCursor;
+    ley5127::testing::onNextModal([&](QWidget* dialog) {
+        pointerBehindTheDialog = window.window().cursor().shape();
+        if (choose) {
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtBusca")), "ANA");
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSeleccionar")),
+                              Qt::LeftButton);
+        } else {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
+                              Qt::LeftButton);
+        }
+    });
+    window.click("cmdSeleccionar");
+
+    QCOMPARE(pointerBehindTheDialog, Qt::WaitCursor);
+    QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window.MskPresen().displayText(), shown);
+    QCOMPARE(window.txtcApyNom().text(), name);
+    // Without a window manager nothing gives the window back its activation.
+    window.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.window()));
+    QVERIFY(window.MskPresen().hasFocus());
+    QCOMPARE(window.validated(), 101);  // not checked until the focus leaves
+
+    window.click("cmdImprimir");
+    window.click("cmdPlanDeterm");
+    QVERIFY(window.messages.messages().isEmpty());
+    QCOMPARE(window.validated(), validatedAfterLeaving);
+    QCOMPARE(window.reports.prints.size(), 2);
+    QCOMPARE(window.reports.prints[0].nPresen, validatedAfterLeaving);
+    QCOMPARE(debtOfLines(window.reports.prints[0].lineas), linesDebt);
+    QCOMPARE(window.reports.prints[1].nPresen, validatedAfterLeaving);
+    QCOMPARE(window.reports.prints[1].sheetLines, 1);
+}
+
+void FrmSolicitudTest::printFailuresAreReportedAndTheWindowStaysUsable_data() {
+    QTest::addColumn<QString>("presentation");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("reportFails");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty down payment")
+        << "505" << QByteArray("cmdImprimir") << false << "Error 94 Uso no válido de Null";
+    QTest::newRow("application report fails")
+        << "101" << QByteArray("cmdImprimir") << true << "Error 482 Error de impresora";
+    QTest::newRow("sheet without lines")
+        << "707" << QByteArray("cmdPlanDeterm") << false
+        << "No puede imprimirse la Planilla Determinativa: la presentación no tiene líneas de "
+           "deuda";
+    QTest::newRow("sheet header without tax number")
+        << "606" << QByteArray("cmdPlanDeterm") << false
+        << "No puede imprimirse la Planilla Determinativa: falta el dato \"C.U.I.T.\" de la "
+           "presentación";
+    QTest::newRow("sheet report fails")
+        << "101" << QByteArray("cmdPlanDeterm") << true << "Error 482 Error de impresora";
+}
+
+void FrmSolicitudTest::printFailuresAreReportedAndTheWindowStaysUsable() {
+    QFETCH(QString, presentation);
+    QFETCH(QByteArray, command);
+    QFETCH(bool, reportFails);
+    QFETCH(QString, message);
+    ApplicationWindow& window = openWindow();
+    window.check(presentation);
+    window.reports.fail = reportFails;
+
+    window.click(command.constData());
+    QCOMPARE(texts(window.messages.messages()), QStringList{message});
+    QCOMPARE(window.messages.messages()[0].title, QString("ARX"));
+    QCOMPARE(window.reports.prints.size(), reportFails ? 1 : 0);
+    QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window.validated(), presentation.toInt());
+
+    window.reports.fail = false;
+    window.reports.prints.clear();
+    window.check("101");
+    window.click(command.constData());
+    QCOMPARE(window.reports.prints.size(), 1);
+}
+
+void FrmSolicitudTest::tablesNotLinked() {
+    TestDatabase unlinked;
+    ApplicationWindow window(unlinked.db());
+    QVERIFY(QTest::qWaitForWindowActive(&window.window()));
+    window.messages.clear();  // the start-up's own location message
+
+    window.check("101");
+    QCOMPARE(texts(window.messages.messages()), QStringList{kUbicacion});
+    QCOMPARE(window.messages.messages()[0].title, QString("ARX"));
+    QCOMPARE(window.validated(), 0);
+    window.click("cmdImprimir");
+    window.click("cmdPlanDeterm");
+    QCOMPARE(window.messages.messages().size(), 1);
+    QVERIFY(window.reports.prints.isEmpty());
+}
+
+void FrmSolicitudTest::tablesUnlinkedAfterTheCheck() {
+    TestDatabase program;
+    program.linkMoratorium(moratorium());
+    rememberLinkedSystem(program);
+    ApplicationWindow window(program.db());
+    QVERIFY(QTest::qWaitForWindowActive(&window.window()));
+    window.check("101");
+    ley5127::data::BorroTabla(program.db(), QStringLiteral("t591Det"));
+
+    window.click("cmdImprimir");
+    window.click("cmdPlanDeterm");
+    QCOMPARE(texts(window.messages.messages()), (QStringList{kUbicacion, kUbicacion}));
+    QVERIFY(window.reports.prints.isEmpty());
+    QCOMPARE(window.validated(), 101);
+}
+
+void FrmSolicitudTest::closingReleasesThePresentation() {
+    ApplicationWindow& window = openWindow();
+    window.check("101");
+    window.typeNumber("202");
+    window.click("cmdCerrar");  // the check still runs first
+    QVERIFY(!window.window().isVisible());
+    QCOMPARE(window.txtcApyNom().text(), QString("PÉREZ ANA"));
+    QVERIFY(window.window().rsPresen() == nullptr);
+}
+
+QTEST_MAIN(FrmSolicitudTest)
+#include "FrmSolicitudTest.moc"
