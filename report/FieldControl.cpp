@@ -4,11 +4,11 @@
 
 namespace ley5127::report {
 
-std::unique_ptr<Control> FieldControl::fromLayout(ControlSpec& spec) {
-    const QRect box = spec.statement.requireBox();
-    TextStyle style = TextStyle::read(spec.statement, spec.defaultText);
-    BoundValue value = BoundValue::read(spec.statement, spec.name);
-    return std::make_unique<FieldControl>(spec.name, box, std::move(style), std::move(value));
+std::unique_ptr<Control> FieldControl::fromLayout(ControlDefinition& definition) {
+    const QRect box = definition.statement.requireBox();
+    TextStyle style = TextStyle::read(definition.statement, definition.defaultText);
+    BoundValue value = BoundValue::read(definition.statement, definition.name);
+    return std::make_unique<FieldControl>(definition.name, box, std::move(style), std::move(value));
 }
 
 QStringList FieldControl::dataColumns() const {

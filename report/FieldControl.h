@@ -12,7 +12,7 @@ class FieldControl : public TextControl {
     FieldControl(QString name, QRect box, TextStyle style, BoundValue value)
         : TextControl(std::move(name), box, std::move(style)), value_(std::move(value)) {}
 
-    static std::unique_ptr<Control> fromLayout(ControlSpec& spec);
+    static std::unique_ptr<Control> fromLayout(ControlDefinition& definition);
 
     QString text(const RenderContext& context) const override { return value_.text(context); }
     QString programName() const override { return value_.programName(); }

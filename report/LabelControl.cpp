@@ -5,11 +5,11 @@
 
 namespace ley5127::report {
 
-std::unique_ptr<Control> LabelControl::fromLayout(ControlSpec& spec) {
-    const QRect box = spec.statement.requireBox();
-    TextStyle style = TextStyle::read(spec.statement, spec.defaultText);
-    QString text = spec.statement.take(QStringLiteral("text")).value_or(QString());
-    return std::make_unique<LabelControl>(spec.name, box, std::move(style), std::move(text));
+std::unique_ptr<Control> LabelControl::fromLayout(ControlDefinition& definition) {
+    const QRect box = definition.statement.requireBox();
+    TextStyle style = TextStyle::read(definition.statement, definition.defaultText);
+    QString text = definition.statement.take(QStringLiteral("text")).value_or(QString());
+    return std::make_unique<LabelControl>(definition.name, box, std::move(style), std::move(text));
 }
 
 QString LabelControl::text(const RenderContext& context) const {

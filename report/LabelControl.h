@@ -11,7 +11,7 @@ class LabelControl : public TextControl {
     LabelControl(QString name, QRect box, TextStyle style, QString text)
         : TextControl(std::move(name), box, std::move(style)), text_(std::move(text)) {}
 
-    static std::unique_ptr<Control> fromLayout(ControlSpec& spec);
+    static std::unique_ptr<Control> fromLayout(ControlDefinition& definition);
 
     QString text(const RenderContext& context) const override;
     bool takesProgramValue(ProgramValueKind kind) const override {

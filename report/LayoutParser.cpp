@@ -147,8 +147,8 @@ class Parser {
             statement.fail(QStringLiteral("ya hay un control llamado «%1»").arg(name));
         }
         names_.insert(name.toCaseFolded());
-        ControlSpec spec{statement, name, defaultText_, baseDir_};
-        current_->controls.push_back(factory(spec));
+        ControlDefinition definition{statement, name, defaultText_, baseDir_};
+        current_->controls.push_back(factory(definition));
     }
 
     std::shared_ptr<ReportLayout> layout_;

@@ -14,11 +14,11 @@ LineControl::LineControl(QString name, QPoint from, QPoint to, int widthTwips, Q
       width_(widthTwips),
       color_(std::move(color)) {}
 
-std::unique_ptr<Control> LineControl::fromLayout(ControlSpec& spec) {
-    const QPoint from = spec.statement.requirePoint(QStringLiteral("from"));
-    const QPoint to = spec.statement.requirePoint(QStringLiteral("to"));
-    const Outline outline = Outline::read(spec.statement, QStringLiteral("color"));
-    return std::make_unique<LineControl>(spec.name, from, to, outline.width, outline.color);
+std::unique_ptr<Control> LineControl::fromLayout(ControlDefinition& definition) {
+    const QPoint from = definition.statement.requirePoint(QStringLiteral("from"));
+    const QPoint to = definition.statement.requirePoint(QStringLiteral("to"));
+    const Outline outline = Outline::read(definition.statement, QStringLiteral("color"));
+    return std::make_unique<LineControl>(definition.name, from, to, outline.width, outline.color);
 }
 
 void LineControl::paint(QPainter& painter, const RenderContext&) const {

@@ -11,7 +11,7 @@ class LineControl : public Control {
   public:
     LineControl(QString name, QPoint from, QPoint to, int widthTwips, QColor color);
 
-    static std::unique_ptr<Control> fromLayout(ControlSpec& spec);
+    static std::unique_ptr<Control> fromLayout(ControlDefinition& definition);
 
     void paint(QPainter& painter, const RenderContext& context) const override;
 

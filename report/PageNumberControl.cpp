@@ -8,22 +8,23 @@ namespace ley5127::report {
 
 namespace {
 
-std::unique_ptr<Control> readPageNumber(ControlSpec& spec, PageNumberControl::Counts counts) {
-    const QRect box = spec.statement.requireBox();
-    TextStyle style = TextStyle::read(spec.statement, spec.defaultText);
-    QString format = spec.statement.take(QStringLiteral("format")).value_or(QString());
-    return std::make_unique<PageNumberControl>(spec.name, box, std::move(style), counts,
+std::unique_ptr<Control> readPageNumber(ControlDefinition& definition,
+                                        PageNumberControl::Counts counts) {
+    const QRect box = definition.statement.requireBox();
+    TextStyle style = TextStyle::read(definition.statement, definition.defaultText);
+    QString format = definition.statement.take(QStringLiteral("format")).value_or(QString());
+    return std::make_unique<PageNumberControl>(definition.name, box, std::move(style), counts,
                                                std::move(format));
 }
 
 }  // namespace
 
-std::unique_ptr<Control> PageNumberControl::pageNumberFromLayout(ControlSpec& spec) {
-    return readPageNumber(spec, Counts::CurrentPage);
+std::unique_ptr<Control> PageNumberControl::pageNumberFromLayout(ControlDefinition& definition) {
+    return readPageNumber(definition, Counts::CurrentPage);
 }
 
-std::unique_ptr<Control> PageNumberControl::pageCountFromLayout(ControlSpec& spec) {
-    return readPageNumber(spec, Counts::PageCount);
+std::unique_ptr<Control> PageNumberControl::pageCountFromLayout(ControlDefinition& definition) {
+    return readPageNumber(definition, Counts::PageCount);
 }
 
 QString PageNumberControl::text(const RenderContext& context) const {

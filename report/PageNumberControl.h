@@ -15,8 +15,8 @@ class PageNumberControl : public TextControl {
           counts_(counts),
           format_(std::move(format)) {}
 
-    static std::unique_ptr<Control> pageNumberFromLayout(ControlSpec& spec);
-    static std::unique_ptr<Control> pageCountFromLayout(ControlSpec& spec);
+    static std::unique_ptr<Control> pageNumberFromLayout(ControlDefinition& definition);
+    static std::unique_ptr<Control> pageCountFromLayout(ControlDefinition& definition);
 
     QString text(const RenderContext& context) const override;
     bool takesProgramValue(ProgramValueKind kind) const override {

@@ -32,23 +32,23 @@ double dotsPerInch(int dotsPerMeter) {
 
 }  // namespace
 
-std::unique_ptr<Control> PictureControl::fromLayout(ControlSpec& spec) {
-    const QRect box = spec.statement.requireBox();
+std::unique_ptr<Control> PictureControl::fromLayout(ControlDefinition& definition) {
+    const QRect box = definition.statement.requireBox();
     QImage picture;
-    if (const auto source = spec.statement.take(QStringLiteral("source"))) {
-        const QString path = QFileInfo(spec.baseDir, *source).filePath();
+    if (const auto source = definition.statement.take(QStringLiteral("source"))) {
+        const QString path = QFileInfo(definition.baseDir, *source).filePath();
         if (!picture.load(path)) {
-            spec.statement.fail(QStringLiteral("no se puede leer la imagen «%1»").arg(path));
+            definition.statement.fail(QStringLiteral("no se puede leer la imagen «%1»").arg(path));
         }
     }
-    QString column = spec.statement.take(QStringLiteral("column")).value_or(QString());
+    QString column = definition.statement.take(QStringLiteral("column")).value_or(QString());
     const Fit fit =
-        spec.statement
+        definition.statement
             .takeChoice<Fit>(QStringLiteral("fit"),
                              {{"stretch", Fit::Stretch}, {"zoom", Fit::Zoom}, {"clip", Fit::Clip}})
             .value_or(Fit::Stretch);
-    return std::make_unique<PictureControl>(spec.name, box, std::move(picture), std::move(column),
-                                            fit);
+    return std::make_unique<PictureControl>(definition.name, box, std::move(picture),
+                                            std::move(column), fit);
 }
 
 QStringList PictureControl::dataColumns() const {

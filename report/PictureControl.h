@@ -23,7 +23,7 @@ class PictureControl : public Control {
           column_(std::move(column)),
           fit_(fit) {}
 
-    static std::unique_ptr<Control> fromLayout(ControlSpec& spec);
+    static std::unique_ptr<Control> fromLayout(ControlDefinition& definition);
 
     void paint(QPainter& painter, const RenderContext& context) const override;
     bool takesProgramValue(ProgramValueKind kind) const override {

@@ -6,11 +6,12 @@
 
 namespace ley5127::report {
 
-std::unique_ptr<Control> RectangleControl::fromLayout(ControlSpec& spec) {
-    const QRect box = spec.statement.requireBox();
-    const QColor fill = spec.statement.takeColor(QStringLiteral("fill")).value_or(Qt::transparent);
-    const Outline outline = Outline::read(spec.statement, QStringLiteral("outline"));
-    return std::make_unique<RectangleControl>(spec.name, box, fill, outline);
+std::unique_ptr<Control> RectangleControl::fromLayout(ControlDefinition& definition) {
+    const QRect box = definition.statement.requireBox();
+    const QColor fill =
+        definition.statement.takeColor(QStringLiteral("fill")).value_or(Qt::transparent);
+    const Outline outline = Outline::read(definition.statement, QStringLiteral("outline"));
+    return std::make_unique<RectangleControl>(definition.name, box, fill, outline);
 }
 
 void RectangleControl::paint(QPainter& painter, const RenderContext&) const {

@@ -13,7 +13,7 @@ class RectangleControl : public Control {
     RectangleControl(QString name, QRect box, QColor fill, Outline outline)
         : Control(std::move(name), box), fill_(std::move(fill)), outline_(std::move(outline)) {}
 
-    static std::unique_ptr<Control> fromLayout(ControlSpec& spec);
+    static std::unique_ptr<Control> fromLayout(ControlDefinition& definition);
 
     void paint(QPainter& painter, const RenderContext& context) const override;
 

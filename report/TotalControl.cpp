@@ -7,12 +7,12 @@
 
 namespace ley5127::report {
 
-std::unique_ptr<Control> TotalControl::fromLayout(ControlSpec& spec) {
-    const QRect box = spec.statement.requireBox();
-    TextStyle style = TextStyle::read(spec.statement, spec.defaultText);
-    QString column = spec.statement.require(QStringLiteral("column"));
-    QString format = spec.statement.take(QStringLiteral("format")).value_or(QString());
-    return std::make_unique<TotalControl>(spec.name, box, std::move(style), std::move(column),
+std::unique_ptr<Control> TotalControl::fromLayout(ControlDefinition& definition) {
+    const QRect box = definition.statement.requireBox();
+    TextStyle style = TextStyle::read(definition.statement, definition.defaultText);
+    QString column = definition.statement.require(QStringLiteral("column"));
+    QString format = definition.statement.take(QStringLiteral("format")).value_or(QString());
+    return std::make_unique<TotalControl>(definition.name, box, std::move(style), std::move(column),
                                           std::move(format));
 }
 

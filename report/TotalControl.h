@@ -14,7 +14,7 @@ class TotalControl : public TextControl {
           column_(std::move(column)),
           format_(std::move(format)) {}
 
-    static std::unique_ptr<Control> fromLayout(ControlSpec& spec);
+    static std::unique_ptr<Control> fromLayout(ControlDefinition& definition);
 
     QString text(const RenderContext& context) const override;
     bool takesProgramValue(ProgramValueKind kind) const override {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "PdfProbe.h"
 #include "ReportFixtures.h"
 #include "common/RuntimeError.h"
 #include "report/LayoutFile.h"
+#include "report/PdfOutput.h"
+#include "report/RecordsetData.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
+#include "support/TestDatabase.h"
 
 namespace ley5127::report {
 namespace {
@@ -55,6 +59,35 @@ TEST(ReportTest, SummingTextThatIsNoNumberIsATypeMismatch) {
     } catch (const common::RuntimeError& error) {
         EXPECT_EQ(error.number(), 13);
     }
+}
+
+TEST(RecordsetDataTest, AQueryFeedsTheReportWithColumnsMatchedWithoutCase) {
+    ley5127::testing::TestDatabase database;
+    const auto rows = database.db().openRecordset(
+        QStringLiteral("SELECT 1 AS nlinea, 'Primera' AS CONCEPTO, '2001-05-02' AS fecha, "
+                       "NULL AS total UNION ALL "
+                       "SELECT 2, 'Segunda', '2001-05-03', 20.5"),
+        data::RecordsetKind::Snapshot);
+    Report report = sheetReport();
+    report.setData(std::make_shared<RecordsetData>(*rows));
+    const QString path = database.path(QStringLiteral("sheet.pdf"));
+    writePdf(report.prepare(testing::testLocale()), path);
+    const auto pages = testing::readPdfText(path);
+    ASSERT_EQ(pages.size(), 1);
+    const testing::PdfPage& page = pages.at(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("1 Primera 02/05/2001"))) << page.text().toStdString();
+    const auto second = page.find(QStringLiteral("2 Segunda 03/05/2001"));
+    ASSERT_TRUE(second) << page.text().toStdString();
+    // The null amount shows nothing: 20.50 is the second row's and the grand total.
+    QList<QRectF> amounts;
+    for (const testing::PdfWord& word : page.words) {
+        if (word.text == QStringLiteral("20.50")) {
+            amounts.append(word.box);
+        }
+    }
+    ASSERT_EQ(amounts.size(), 2);
+    EXPECT_NEAR(amounts.at(0).top(), second->top(), 0.5);
+    EXPECT_TRUE(page.contains(QStringLiteral("TOTAL GENERAL")));
 }
 
 }  // namespace
