@@ -17,6 +17,7 @@
 
 #include "PagedOutput.h"
 #include "PdfOutput.h"
+#include "ProgramPrinter.h"
 #include "ReportError.h"
 #include "common/widgets/BusyCursor.h"
 #include "common/widgets/MessageBoxes.h"
@@ -36,8 +37,7 @@ ReportPreview::ReportPreview(ReportDocument document, QPrinter* printer, QWidget
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       document_(std::move(document)),
       hooks_(previewHooks()),
-      ownPrinter_(printer ? nullptr : std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      printer_(printer ? printer : ownPrinter_.get()) {
+      printer_(printer ? printer : &programPrinter()) {
     setWindowTitle(document_.caption());
     setModal(true);
     printerLayout_.emplace(*printer_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
 #include <optional>
 
 #include "PreviewHooks.h"
@@ -19,10 +18,9 @@ namespace ley5127::report {
 // their true layout, page navigation, zoom and fit, printing (to the default printer, or
 // through the printer dialog) and saving as PDF.
 //
-// While the preview is open the printer carries the report's paper and orientation; when it
-// closes the printer gets its former page layout back. Pass the program's printer so that the
-// user's printer settings live on between reports; without one the preview uses its own
-// printer for the default printer.
+// While the preview is open the printer (the program's printer unless another is given) carries
+// the report's paper and orientation; when it closes the printer gets its former page layout
+// back.
 class ReportPreview : public QDialog {
     Q_OBJECT
 
@@ -49,7 +47,6 @@ class ReportPreview : public QDialog {
 
     ReportDocument document_;
     PreviewHooks hooks_;
-    std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter* printer_;
     std::optional<PrinterLayoutGuard> printerLayout_;
     QPrintPreviewWidget* view_ = nullptr;

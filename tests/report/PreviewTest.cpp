@@ -14,6 +14,7 @@
 #include "ReportFixtures.h"
 #include "common/widgets/MessageRecorder.h"
 #include "report/LayoutFile.h"
+#include "report/ProgramPrinter.h"
 #include "report/Report.h"
 #include "report/ReportPreview.h"
 
@@ -107,6 +108,17 @@ TEST_F(PreviewTest, NavigatesZoomsAndHoldsTheReportsOrientationWhileOpen) {
     EXPECT_EQ(printer_.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(printer_.pageLayout().pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(pagesIn(printedPath()), -1) << "previewing prints nothing";
+}
+
+TEST_F(PreviewTest, UsesTheProgramsPrinterUnlessGivenOne) {
+    QPrinter& shared = programPrinter();
+    EXPECT_EQ(&shared, &programPrinter());
+    shared.setPageOrientation(QPageLayout::Portrait);
+    {
+        ReportPreview preview(*document_);
+        EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Landscape);
+    }
+    EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(PreviewTest, SavesTheDocumentAsPdf) {
