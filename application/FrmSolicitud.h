@@ -35,17 +35,17 @@ class frmSolicitud : public QDialog {
     // The validated presentation, or none.
     const data::Recordset* rsPresen() const { return rsPresen_.get(); }
 
-    void ValidoPresentacion();
-    void cmdSeleccionar_Click();
-    void cmdImprimir_Click();
-    void cmdPlanDeterm_Click();
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void placeControls();
+    // The presentation check, run as the number field loses the focus.
+    void ValidoPresentacion();
+    void cmdSeleccionar_Click();
+    void cmdImprimir_Click();
+    void cmdPlanDeterm_Click();
     int validatedPresentation() const;
 
     data::Database& baseDatos_;
