@@ -150,7 +150,7 @@ class RecordingReports final : public ley5127::application::SolicitudReports {
     }
 };
 
-// The window shown and active over a program folder, its messages recorded.
+// The window shown over a program folder, with its messages and prints recorded.
 class ApplicationWindow {
   public:
     explicit ApplicationWindow(ley5127::data::Database& db) : window_(db, nullptr, reports) {
