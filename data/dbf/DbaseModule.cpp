@@ -1,0 +1,956 @@
+// The read-only SQLite virtual-table module "dbase4" over dBASE III/IV files: the glue between
+// SQLite and the pure reader (DbfReader, DbfIndex, CodePage). Behaviour and the handling of
+// malformed files: docs/dbase-reader.md.
+
+#include "data/dbf/DbaseModule.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "data/dbf/CodePage.h"
+#include "data/dbf/DbaseModuleStats.h"
+#include "data/dbf/DbfIndex.h"
+#include "data/dbf/DbfReader.h"
+
+namespace ley5127::dbf {
+
+namespace {
+
+// ---- Files ---------------------------------------------------------------------------------
+
+struct FileStamp {
+    std::int64_t size = -1;
+    std::int64_t modified = 0;  // file-system ticks (nanoseconds where the system keeps them)
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool statFile(const QString& path, FileStamp& stamp) {
+    std::error_code ec;
+    const std::filesystem::path p(path.toStdU16String());
+    const auto size = std::filesystem::file_size(p, ec);
+    if (ec) {
+        return false;
+    }
+    const auto modified = std::filesystem::last_write_time(p, ec);
+    if (ec) {
+        return false;
+    }
+    stamp.size = static_cast<std::int64_t>(size);
+    stamp.modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
+    return true;
+}
+
+std::string label(const QString& path) {
+    return QDir::toNativeSeparators(path).toUtf8().toStdString();
+}
+
+// Positioned reads through a QFile opened unbuffered.
+class QFileSource final : public ByteSource {
+  public:
+    explicit QFileSource(QFile& file) : file_(file) {}
+    std::size_t readAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) override {
+        if (!file_.seek(static_cast<qint64>(offset))) {
+            return 0;
+        }
+        std::size_t total = 0;
+        while (total < size) {
+            const qint64 got = file_.read(reinterpret_cast<char*>(buffer + total),
+                                          static_cast<qint64>(size - total));
+            if (got <= 0) {
+                break;
+            }
+            total += static_cast<std::size_t>(got);
+        }
+        return total;
+    }
+
+  private:
+    QFile& file_;
+};
+
+// A file in one state (size and time): its header, code page and an open handle.
+struct Snapshot {
+    QString path;
+    std::string label;     // native path, for messages
+    std::string cacheKey;  // canonical path, for the index cache
+    FileStamp stamp;
+    Header header;
+    const CodePage* page = nullptr;
+    QFile file;
+    QFileSource source{file};
+};
+
+// The file in folder whose name is name, ignoring letter case; empty when there is none.
+QString findIgnoringCase(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    const QFileInfo exact(dir.filePath(name));
+    if (exact.isFile()) {
+        return exact.absoluteFilePath();
+    }
+    if (!dir.exists()) {
+        return {};
+    }
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& candidate : names) {
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0) {
+            return dir.absoluteFilePath(candidate);
+        }
+    }
+    return {};
+}
+
+bool resolveCodePage(Snapshot& s, std::string& error) {
+    const QFileInfo info(s.path);
+    QString base = info.fileName();
+    base.chop(4);  // ".dbf" in any case
+    const QString cpg = findIgnoringCase(info.absolutePath(), base + QStringLiteral(".cpg"));
+    if (!cpg.isEmpty()) {
+        QFile file(cpg);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = "cannot read its code page file " + label(cpg);
+            return false;
+        }
+        const QByteArray text = file.read(256);
+        const std::optional<int> number =
+            parseCpgText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        if (!number) {
+            error = "its code page file " + label(cpg) + " names no known code page ('" +
+                    printable(reinterpret_cast<const std::uint8_t*>(text.constData()),
+                              static_cast<std::size_t>(text.size())) +
+                    "')";
+            return false;
+        }
+        s.page = CodePage::byNumber(*number);
+        if (s.page == nullptr) {
+            error = "code page " + std::to_string(*number) + " (named by " + label(cpg) +
+                    ") is not supported";
+            return false;
+        }
+        return true;
+    }
+    int number = codePageOfLanguageDriver(s.header.languageDriver);
+    if (number == 0) {
+        number = detectCodePage(s.header, s.source);
+    }
+    s.page = CodePage::byNumber(number);
+    if (s.page == nullptr) {
+        static const char digits[] = "0123456789ABCDEF";
+        const std::string driver = {'0', 'x', digits[s.header.languageDriver >> 4],
+                                    digits[s.header.languageDriver & 0xF]};
+        error = "code page " + std::to_string(number) + " (language driver " + driver +
+                ") is not supported";
+        return false;
+    }
+    return true;
+}
+
+// Opens the file and reads its header; null with a message (without the file name) on failure.
+std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error) {
+    auto s = std::make_shared<Snapshot>();
+    s->path = path;
+    s->label = label(path);
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    s->cacheKey = (canonical.isEmpty() ? path : canonical).toUtf8().toStdString();
+    if (!statFile(path, s->stamp)) {
+        error = "cannot read the file";
+        return nullptr;
+    }
+    s->file.setFileName(path);
+    if (!s->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = "cannot open the file: " + s->file.errorString().toUtf8().toStdString();
+        return nullptr;
+    }
+    const auto fileSize = static_cast<std::uint64_t>(std::max<qint64>(s->file.size(), 0));
+    std::vector<std::uint8_t> prefix(
+        static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kMaxHeaderBytes)));
+    const std::size_t got = s->source.readAt(0, prefix.data(), prefix.size());
+    if (!parseHeader(prefix.data(), got, fileSize, s->header, error)) {
+        return nullptr;
+    }
+    if (!resolveCodePage(*s, error)) {
+        return nullptr;
+    }
+    const Header& h = s->header;
+    if (h.declaredRecords != h.recordsInFile) {
+        sqlite3_log(SQLITE_WARNING,
+                    "%s: the header counts %u records and the file holds %llu whole records; "
+                    "the reader serves %llu",
+                    s->label.c_str(), static_cast<unsigned>(h.declaredRecords),
+                    static_cast<unsigned long long>(h.recordsInFile),
+                    static_cast<unsigned long long>(h.recordCount));
+    }
+    return s;
+}
+
+// ---- The index cache -------------------------------------------------------------------------
+
+struct CacheEntry {
+    FileStamp stamp;
+    std::uint64_t recordCount = 0;
+    std::uint16_t headerLength = 0;
+    std::uint16_t recordLength = 0;
+    std::shared_ptr<const EqualityIndex> index;
+    std::string error;
+
+    bool matches(const Snapshot& s) const {
+        return stamp == s.stamp && recordCount == s.header.recordCount &&
+               headerLength == s.header.headerLength && recordLength == s.header.recordLength;
+    }
+};
+
+class IndexCache {
+  public:
+    static IndexCache& instance() {
+        static IndexCache* cache = new IndexCache();  // never destroyed: cursors may outlive main
+        return *cache;
+    }
+
+    // The index of column in the snapshot's file, built on first use; null with the problem
+    // when the file cannot be indexed. Built with the lock held: a second thread wanting the
+    // same index waits for it instead of building it again.
+    std::shared_ptr<const EqualityIndex> get(Snapshot& s, std::size_t column, std::string& error) {
+        const std::lock_guard lock(mutex_);
+        CacheEntry& entry = entries_[{s.cacheKey, column}];
+        if (!entry.matches(s)) {
+            entry = CacheEntry{};
+            IndexBuildResult built = buildEqualityIndex(s.header, s.source, column);
+            ++builds_;
+            entry.stamp = s.stamp;
+            entry.recordCount = s.header.recordCount;
+            entry.headerLength = s.header.headerLength;
+            entry.recordLength = s.header.recordLength;
+            entry.index = std::move(built.index);
+            entry.error = std::move(built.error);
+        }
+        error = entry.error;
+        return entry.index;
+    }
+
+    // The average and largest rows per key of a built index, for xBestIndex.
+    bool peek(const Snapshot& s, std::size_t column, double& average, std::uint32_t& largest) {
+        const std::lock_guard lock(mutex_);
+        const auto it = entries_.find({s.cacheKey, column});
+        if (it == entries_.end() || !it->second.matches(s) || !it->second.index) {
+            return false;
+        }
+        average = it->second.index->averageRowsPerKey();
+        largest = it->second.index->maxRowsPerKey();
+        return true;
+    }
+
+    IndexCacheStats stats() {
+        const std::lock_guard lock(mutex_);
+        IndexCacheStats st;
+        st.builds = builds_;
+        for (const auto& [key, entry] : entries_) {
+            if (entry.index) {
+                ++st.entries;
+                st.memoryBytes += entry.index->memoryBytes();
+            }
+        }
+        return st;
+    }
+
+    void clear() {
+        const std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<std::pair<std::string, std::size_t>, CacheEntry> entries_;
+    std::uint64_t builds_ = 0;
+};
+
+// ---- Arguments -----------------------------------------------------------------------------
+
+QString hexOf(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex());
+}
+
+bool unhex(std::string_view text, QByteArray& out) {
+    if (text.size() % 2 != 0) {
+        return false;
+    }
+    for (char c : text) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!ok) {
+            return false;
+        }
+    }
+    out = QByteArray::fromHex(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return true;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+struct Arguments {
+    QString folder;
+    QString table;
+    bool useIndex = true;
+};
+
+bool parseArguments(int argc, const char* const* argv, Arguments& args, std::string& error) {
+    bool haveFolder = false;
+    bool haveTable = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = trimmed(argv[i]);
+        const std::size_t eq = arg.find('=');
+        if (eq == std::string_view::npos) {
+            error = "argument '" + std::string(arg) + "' is not name=value";
+            return false;
+        }
+        const std::string_view name = trimmed(arg.substr(0, eq));
+        std::string_view value = trimmed(arg.substr(eq + 1));
+        if (value.size() >= 2 && (value.front() == '\'' || value.front() == '"') &&
+            value.back() == value.front()) {
+            value = value.substr(1, value.size() - 2);
+        }
+        QByteArray bytes;
+        if (name == "folder" || name == "table") {
+            if (!unhex(value, bytes)) {
+                error = "argument " + std::string(name) + " is not hexadecimal UTF-8";
+                return false;
+            }
+            if (name == "folder") {
+                args.folder = QString::fromUtf8(bytes);
+                haveFolder = true;
+            } else {
+                args.table = QString::fromUtf8(bytes);
+                haveTable = true;
+            }
+        } else if (name == "index") {
+            if (value != "0" && value != "1") {
+                error = "argument index must be 0 or 1";
+                return false;
+            }
+            args.useIndex = value == "1";
+        } else {
+            error = "unknown argument '" + std::string(name) + "'";
+            return false;
+        }
+    }
+    if (!haveFolder || !haveTable || args.table.isEmpty()) {
+        error = "the arguments must name the folder and the table";
+        return false;
+    }
+    return true;
+}
+
+// ---- The virtual table ---------------------------------------------------------------------
+
+struct DbfVtab : sqlite3_vtab {
+    QString folder;
+    QString table;
+    QString path;
+    bool useIndex = true;
+    std::shared_ptr<Snapshot> snapshot;
+};
+
+struct DbfCursor : sqlite3_vtab_cursor {
+    std::shared_ptr<Snapshot> snapshot;
+    std::unique_ptr<RecordReader> reader;
+    const Snapshot* readerSnapshot = nullptr;
+    bool lookup = false;
+    bool eof = true;
+    std::uint64_t row = 0;
+    std::uint64_t end = 0;
+    const std::uint8_t* record = nullptr;
+    std::shared_ptr<const EqualityIndex> index;
+    std::span<const std::uint32_t> rows;
+    std::size_t position = 0;
+    std::string text;
+};
+
+void setError(sqlite3_vtab* vtab, const std::string& message) {
+    sqlite3_free(vtab->zErrMsg);
+    vtab->zErrMsg = sqlite3_mprintf("%s", message.c_str());
+}
+
+std::string declaration(const Snapshot& s) {
+    std::string sql = "CREATE TABLE x(";
+    std::string name;
+    for (std::size_t i = 0; i < s.header.fields.size(); ++i) {
+        const Field& f = s.header.fields[i];
+        name.clear();
+        s.page->appendUtf8(reinterpret_cast<const std::uint8_t*>(f.name.data()), f.name.size(),
+                           name);
+        if (i > 0) {
+            sql += ", ";
+        }
+        sql += '"';
+        for (char c : name) {
+            sql += c;
+            if (c == '"') {
+                sql += '"';
+            }
+        }
+        sql += '"';
+        switch (f.kind) {
+            case FieldKind::Integer:
+            case FieldKind::Logical:
+                sql += " INTEGER";
+                break;
+            case FieldKind::Real:
+                sql += " REAL";
+                break;
+            case FieldKind::Text:
+            case FieldKind::Date:
+            case FieldKind::Memo:
+                sql += " TEXT";
+                break;
+        }
+    }
+    sql += ")";
+    return sql;
+}
+
+int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out,
+             char** errorOut) noexcept {
+    try {
+        Arguments args;
+        std::string error;
+        if (!parseArguments(argc - 3, argv + 3, args, error)) {
+            *errorOut = sqlite3_mprintf("dbase4: %s", error.c_str());
+            return SQLITE_ERROR;
+        }
+        const QString path = findDbfFile(args.folder, args.table);
+        if (path.isEmpty()) {
+            const std::string wanted =
+                label(QDir(args.folder).filePath(args.table + QStringLiteral(".dbf")));
+            *errorOut = sqlite3_mprintf("%s: file not found", wanted.c_str());
+            return SQLITE_ERROR;
+        }
+        std::shared_ptr<Snapshot> snapshot = openSnapshot(path, error);
+        if (!snapshot) {
+            *errorOut = sqlite3_mprintf("%s: %s", label(path).c_str(), error.c_str());
+            return SQLITE_ERROR;
+        }
+        const std::string ddl = declaration(*snapshot);
+        if (sqlite3_declare_vtab(db, ddl.c_str()) != SQLITE_OK) {
+            *errorOut = sqlite3_mprintf("%s: its field names cannot be columns: %s",
+                                        snapshot->label.c_str(), sqlite3_errmsg(db));
+            return SQLITE_ERROR;
+        }
+        auto vtab = std::make_unique<DbfVtab>();
+        *static_cast<sqlite3_vtab*>(vtab.get()) = sqlite3_vtab{};
+        vtab->folder = args.folder;
+        vtab->table = args.table;
+        vtab->path = path;
+        vtab->useIndex = args.useIndex;
+        vtab->snapshot = std::move(snapshot);
+        *out = vtab.release();
+        return SQLITE_OK;
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (const std::exception& e) {
+        *errorOut = sqlite3_mprintf("dbase4: %s", e.what());
+        return SQLITE_ERROR;
+    }
+}
+
+int xDisconnect(sqlite3_vtab* vtab) noexcept {
+    delete static_cast<DbfVtab*>(vtab);
+    return SQLITE_OK;
+}
+
+// Re-reads the header when the file changed (size or time) since the snapshot was taken.
+bool refresh(DbfVtab& vt, std::string& error) {
+    FileStamp now;
+    if (!statFile(vt.path, now)) {
+        // Gone, or replaced by a file of another letter case: look for it again.
+        const QString again = findDbfFile(vt.folder, vt.table);
+        if (again.isEmpty() || !statFile(again, now)) {
+            error = label(vt.path) + ": the file can no longer be read";
+            return false;
+        }
+        vt.path = again;
+    }
+    if (now == vt.snapshot->stamp && vt.path == vt.snapshot->path) {
+        return true;
+    }
+    std::string problem;
+    std::shared_ptr<Snapshot> fresh = openSnapshot(vt.path, problem);
+    if (!fresh) {
+        error = label(vt.path) + ": " + problem;
+        return false;
+    }
+    if (!sameFields(vt.snapshot->header, fresh->header)) {
+        error = fresh->label +
+                ": its field list changed since the table was attached; link the table again";
+        return false;
+    }
+    vt.snapshot = std::move(fresh);
+    return true;
+}
+
+int xBestIndex(sqlite3_vtab* tab, sqlite3_index_info* info) noexcept {
+    try {
+        auto& vt = *static_cast<DbfVtab*>(tab);
+        const Snapshot& s = *vt.snapshot;
+        const double records =
+            static_cast<double>(std::max<std::uint64_t>(s.header.recordCount, 1));
+        int chosen = -1;
+        int chosenColumn = -1;
+        double chosenRows = 0;
+        bool unique = false;
+        if (vt.useIndex) {
+            for (int i = 0; i < info->nConstraint; ++i) {
+                const auto& c = info->aConstraint[i];
+                if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ || c.iColumn < 0 ||
+                    static_cast<std::size_t>(c.iColumn) >= s.header.fields.size()) {
+                    continue;
+                }
+                if (!isIndexable(s.header.fields[static_cast<std::size_t>(c.iColumn)])) {
+                    continue;
+                }
+                const char* collation = sqlite3_vtab_collation(info, i);
+                if (collation != nullptr && sqlite3_stricmp(collation, "BINARY") != 0) {
+                    continue;
+                }
+                // Rows per key: known once the index is built; before, a guess that favours the
+                // first column (the key of every moratorium table) and any index over a scan.
+                double rows = c.iColumn == 0 ? 10.0 : 25.0;
+                double average = 0;
+                std::uint32_t largest = 0;
+                const bool known = IndexCache::instance().peek(
+                    s, static_cast<std::size_t>(c.iColumn), average, largest);
+                if (known) {
+                    rows = std::max(average, 1.0);
+                }
+                rows = std::min(rows, records);
+                if (chosen < 0 || rows < chosenRows ||
+                    (rows == chosenRows && c.iColumn < chosenColumn)) {
+                    chosen = i;
+                    chosenColumn = c.iColumn;
+                    chosenRows = rows;
+                    unique = known && largest <= 1;
+                }
+            }
+        }
+        if (chosen >= 0) {
+            // Never omit: SQLite checks each returned row again, so index and scan agree.
+            info->aConstraintUsage[chosen].argvIndex = 1;
+            info->aConstraintUsage[chosen].omit = 0;
+            info->idxNum = chosenColumn + 1;
+            info->estimatedRows = static_cast<sqlite3_int64>(std::ceil(chosenRows));
+            info->estimatedCost = 2.0 + chosenRows;
+            if (unique) {
+                info->idxFlags |= SQLITE_INDEX_SCAN_UNIQUE;
+            }
+        } else {
+            info->idxNum = 0;
+            info->estimatedRows = static_cast<sqlite3_int64>(records);
+            info->estimatedCost = 10.0 + records;
+        }
+        return SQLITE_OK;
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (...) {
+        return SQLITE_ERROR;
+    }
+}
+
+int xOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) noexcept {
+    try {
+        auto cursor = std::make_unique<DbfCursor>();
+        *static_cast<sqlite3_vtab_cursor*>(cursor.get()) = sqlite3_vtab_cursor{};
+        *out = cursor.release();
+        return SQLITE_OK;
+    } catch (...) {
+        return SQLITE_NOMEM;
+    }
+}
+
+int xClose(sqlite3_vtab_cursor* cursor) noexcept {
+    delete static_cast<DbfCursor*>(cursor);
+    return SQLITE_OK;
+}
+
+std::string cutShort(const Snapshot& s, std::uint64_t row) {
+    return s.label + ": the file ends inside record " + std::to_string(row + 1) +
+           " (it was cut or changed while being read)";
+}
+
+// Moves a scan to the first active record at or after cursor.row.
+int settleScan(DbfCursor& c) {
+    while (c.row < c.end) {
+        const std::uint8_t* record = c.reader->fetch(c.row);
+        if (record == nullptr) {
+            setError(c.pVtab, cutShort(*c.snapshot, c.row));
+            return SQLITE_ERROR;
+        }
+        switch (recordState(record[0])) {
+            case RecordState::Active:
+                c.record = record;
+                return SQLITE_OK;
+            case RecordState::Deleted:
+                ++c.row;
+                continue;
+            case RecordState::End:
+                c.end = c.row;
+                break;
+            case RecordState::Invalid:
+                setError(c.pVtab, c.snapshot->label + ": record " + std::to_string(c.row + 1) +
+                                      " has an invalid deletion flag '" + printable(record, 1) +
+                                      "'");
+                return SQLITE_ERROR;
+        }
+    }
+    c.eof = true;
+    return SQLITE_OK;
+}
+
+// Moves a lookup to the first active record at or after cursor.position in its row list,
+// reading nearby candidates together.
+int settleLookup(DbfCursor& c) {
+    const std::uint64_t count = c.snapshot->header.recordCount;
+    while (c.position < c.rows.size()) {
+        const std::uint64_t r = c.rows[c.position];
+        if (r >= count) {
+            ++c.position;
+            continue;
+        }
+        if (!c.reader->isBuffered(r)) {
+            std::uint64_t last = r;
+            const std::uint64_t window = c.reader->blockRecords();
+            for (std::size_t j = c.position + 1; j < c.rows.size() && c.rows[j] - r < window; ++j) {
+                last = c.rows[j];
+            }
+            if (c.reader->fetch(r, last) == nullptr) {
+                setError(c.pVtab, cutShort(*c.snapshot, r));
+                return SQLITE_ERROR;
+            }
+        }
+        const std::uint8_t* record = c.reader->fetch(r);
+        if (record != nullptr && recordState(record[0]) == RecordState::Active) {
+            c.row = r;
+            c.record = record;
+            return SQLITE_OK;
+        }
+        ++c.position;  // changed since the index was built: not a row any more
+    }
+    c.eof = true;
+    return SQLITE_OK;
+}
+
+enum class Probe { Nothing, Key, Scan };
+
+// The index key of a constraint value, or Nothing when no record can equal it, or Scan when
+// the value's type is one the index does not serve (SQLite then filters a full scan).
+Probe probeKey(const Snapshot& s, const Field& f, sqlite3_value* value, std::uint64_t& key,
+               std::string& scratch) {
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) {
+        return Probe::Nothing;
+    }
+    switch (f.kind) {
+        case FieldKind::Integer:
+        case FieldKind::Real:
+        case FieldKind::Logical: {
+            if (type == SQLITE_INTEGER) {
+                key = numberKey(static_cast<double>(sqlite3_value_int64(value)));
+                return Probe::Key;
+            }
+            if (type == SQLITE_FLOAT) {
+                key = numberKey(sqlite3_value_double(value));
+                return Probe::Key;
+            }
+            if (type == SQLITE_TEXT) {
+                // A numeric column compares with numeric affinity: let SQLite convert a copy.
+                sqlite3_value* copy = sqlite3_value_dup(value);
+                if (copy == nullptr) {
+                    return Probe::Scan;
+                }
+                Probe probe = Probe::Scan;
+                const int numeric = sqlite3_value_numeric_type(copy);
+                if (numeric == SQLITE_INTEGER) {
+                    key = numberKey(static_cast<double>(sqlite3_value_int64(copy)));
+                    probe = Probe::Key;
+                } else if (numeric == SQLITE_FLOAT) {
+                    key = numberKey(sqlite3_value_double(copy));
+                    probe = Probe::Key;
+                }
+                sqlite3_value_free(copy);
+                return probe;
+            }
+            return Probe::Scan;
+        }
+        case FieldKind::Text:
+        case FieldKind::Date: {
+            if (type != SQLITE_TEXT) {
+                return Probe::Scan;  // a number against text: leave the affinity rules to SQLite
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const std::string_view view(text == nullptr ? "" : text,
+                                        static_cast<std::size_t>(sqlite3_value_bytes(value)));
+            if (f.kind == FieldKind::Date) {
+                return dateKeyFromIso(view, key) ? Probe::Key : Probe::Nothing;
+            }
+            if (!s.page->fromUtf8(view, scratch)) {
+                return Probe::Nothing;  // a character the code page cannot hold
+            }
+            key = bytesKey(scratch);
+            return Probe::Key;
+        }
+        case FieldKind::Memo:
+            return Probe::Scan;
+    }
+    return Probe::Scan;
+}
+
+int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc,
+            sqlite3_value** argv) noexcept {
+    try {
+        auto& c = *static_cast<DbfCursor*>(cursor);
+        auto& vt = *static_cast<DbfVtab*>(c.pVtab);
+        c.eof = false;
+        c.record = nullptr;
+        c.index.reset();
+        c.rows = {};
+        c.position = 0;
+        c.row = 0;
+        std::string error;
+        if (!refresh(vt, error)) {
+            c.eof = true;
+            setError(c.pVtab, error);
+            return SQLITE_ERROR;
+        }
+        c.snapshot = vt.snapshot;
+        Snapshot& s = *c.snapshot;
+        if (!c.reader || c.readerSnapshot != &s) {
+            c.reader = std::make_unique<RecordReader>(s.header, s.source);
+            c.readerSnapshot = &s;
+        }
+        if (idxNum > 0 && argc == 1 && static_cast<std::size_t>(idxNum) <= s.header.fields.size()) {
+            const auto column = static_cast<std::size_t>(idxNum - 1);
+            std::uint64_t key = 0;
+            switch (probeKey(s, s.header.fields[column], argv[0], key, c.text)) {
+                case Probe::Nothing:
+                    c.eof = true;
+                    return SQLITE_OK;
+                case Probe::Key: {
+                    c.index = IndexCache::instance().get(s, column, error);
+                    if (!c.index) {
+                        c.eof = true;
+                        setError(c.pVtab, s.label + ": " + error);
+                        return SQLITE_ERROR;
+                    }
+                    c.rows = c.index->find(key);
+                    c.lookup = true;
+                    return settleLookup(c);
+                }
+                case Probe::Scan:
+                    break;
+            }
+        }
+        c.lookup = false;
+        c.end = s.header.recordCount;
+        return settleScan(c);
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (const std::exception& e) {
+        setError(cursor->pVtab, std::string("dbase4: ") + e.what());
+        return SQLITE_ERROR;
+    }
+}
+
+int xNext(sqlite3_vtab_cursor* cursor) noexcept {
+    try {
+        auto& c = *static_cast<DbfCursor*>(cursor);
+        if (c.lookup) {
+            ++c.position;
+            return settleLookup(c);
+        }
+        ++c.row;
+        return settleScan(c);
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (const std::exception& e) {
+        setError(cursor->pVtab, std::string("dbase4: ") + e.what());
+        return SQLITE_ERROR;
+    }
+}
+
+int xEof(sqlite3_vtab_cursor* cursor) noexcept {
+    return static_cast<DbfCursor*>(cursor)->eof ? 1 : 0;
+}
+
+int columnError(sqlite3_context* ctx, const DbfCursor& c, const Field& f, const std::uint8_t* bytes,
+                const char* problem) {
+    const std::string message = c.snapshot->label + ": " + valueError(c.row, f, bytes, problem);
+    sqlite3_result_error(ctx, message.c_str(), static_cast<int>(message.size()));
+    return SQLITE_ERROR;
+}
+
+int xColumn(sqlite3_vtab_cursor* cursor, sqlite3_context* ctx, int i) noexcept {
+    try {
+        auto& c = *static_cast<DbfCursor*>(cursor);
+        const Snapshot& s = *c.snapshot;
+        if (c.record == nullptr || i < 0 || static_cast<std::size_t>(i) >= s.header.fields.size()) {
+            sqlite3_result_null(ctx);
+            return SQLITE_OK;
+        }
+        const Field& f = s.header.fields[static_cast<std::size_t>(i)];
+        const std::uint8_t* bytes = c.record + f.offset;
+        switch (f.kind) {
+            case FieldKind::Text: {
+                const std::size_t n = textLength(bytes, f.width);
+                if (n == 0) {
+                    sqlite3_result_null(ctx);
+                    return SQLITE_OK;
+                }
+                bool ascii = true;
+                for (std::size_t k = 0; k < n && ascii; ++k) {
+                    ascii = bytes[k] < 0x80;
+                }
+                if (ascii || s.page->isUtf8()) {
+                    sqlite3_result_text(ctx, reinterpret_cast<const char*>(bytes),
+                                        static_cast<int>(n), SQLITE_TRANSIENT);
+                    return SQLITE_OK;
+                }
+                c.text.clear();
+                s.page->appendUtf8(bytes, n, c.text);
+                sqlite3_result_text(ctx, c.text.data(), static_cast<int>(c.text.size()),
+                                    SQLITE_TRANSIENT);
+                return SQLITE_OK;
+            }
+            case FieldKind::Integer:
+            case FieldKind::Real: {
+                const NumberValue v = decodeNumber(bytes, f.width, f.decimals);
+                switch (v.kind) {
+                    case NumberValue::Null:
+                        sqlite3_result_null(ctx);
+                        return SQLITE_OK;
+                    case NumberValue::Integer:
+                        sqlite3_result_int64(ctx, v.integer);
+                        return SQLITE_OK;
+                    case NumberValue::Real:
+                        sqlite3_result_double(ctx, v.real);
+                        return SQLITE_OK;
+                    case NumberValue::Error:
+                        return columnError(ctx, c, f, bytes, v.problem);
+                }
+                break;
+            }
+            case FieldKind::Date: {
+                char iso[10];
+                switch (decodeDate(bytes, f.width, iso)) {
+                    case DateStatus::Null:
+                        sqlite3_result_null(ctx);
+                        return SQLITE_OK;
+                    case DateStatus::Valid:
+                        sqlite3_result_text(ctx, iso, 10, SQLITE_TRANSIENT);
+                        return SQLITE_OK;
+                    case DateStatus::Invalid:
+                        return columnError(ctx, c, f, bytes, "invalid date");
+                }
+                break;
+            }
+            case FieldKind::Logical: {
+                const int b = decodeLogical(bytes[0]);
+                if (b == -2) {
+                    return columnError(ctx, c, f, bytes, "invalid logical value");
+                }
+                if (b == -1) {
+                    sqlite3_result_null(ctx);
+                } else {
+                    sqlite3_result_int(ctx, b);
+                }
+                return SQLITE_OK;
+            }
+            case FieldKind::Memo:
+                sqlite3_result_null(ctx);
+                return SQLITE_OK;
+        }
+        sqlite3_result_null(ctx);
+        return SQLITE_OK;
+    } catch (...) {
+        sqlite3_result_error_nomem(ctx);
+        return SQLITE_NOMEM;
+    }
+}
+
+int xRowid(sqlite3_vtab_cursor* cursor, sqlite3_int64* rowid) noexcept {
+    *rowid = static_cast<sqlite3_int64>(static_cast<DbfCursor*>(cursor)->row + 1);
+    return SQLITE_OK;
+}
+
+const sqlite3_module kModule = {
+    /* iVersion */ 0,
+    /* xCreate */ xConnect,
+    /* xConnect */ xConnect,
+    /* xBestIndex */ xBestIndex,
+    /* xDisconnect */ xDisconnect,
+    /* xDestroy */ xDisconnect,
+    /* xOpen */ xOpen,
+    /* xClose */ xClose,
+    /* xFilter */ xFilter,
+    /* xNext */ xNext,
+    /* xEof */ xEof,
+    /* xColumn */ xColumn,
+    /* xRowid */ xRowid,
+    /* xUpdate */ nullptr,
+    /* xBegin */ nullptr,
+    /* xSync */ nullptr,
+    /* xCommit */ nullptr,
+    /* xRollback */ nullptr,
+    /* xFindFunction */ nullptr,
+    /* xRename */ nullptr,
+    /* xSavepoint */ nullptr,
+    /* xRelease */ nullptr,
+    /* xRollbackTo */ nullptr,
+    /* xShadowName */ nullptr,
+};
+
+}  // namespace
+
+int registerDbaseModule(sqlite3* db) {
+    return sqlite3_create_module_v2(db, kModuleName, &kModule, nullptr, nullptr);
+}
+
+QString dbaseModuleArguments(const QString& folder, const QString& sourceTable, bool useIndex) {
+    return QStringLiteral("folder='%1', table='%2', index=%3")
+        .arg(hexOf(folder.toUtf8()), hexOf(sourceTable.toUtf8()),
+             useIndex ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString findDbfFile(const QString& folder, const QString& sourceTable) {
+    if (sourceTable.isEmpty() || sourceTable.contains(QLatin1Char('/')) ||
+        sourceTable.contains(QLatin1Char('\\'))) {
+        return {};
+    }
+    return findIgnoringCase(folder, sourceTable + QStringLiteral(".dbf"));
+}
+
+IndexCacheStats indexCacheStats() {
+    return IndexCache::instance().stats();
+}
+
+void clearIndexCache() {
+    IndexCache::instance().clear();
+}
+
+}  // namespace ley5127::dbf

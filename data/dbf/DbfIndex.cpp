@@ -1,0 +1,264 @@
+#include "data/dbf/DbfIndex.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace ley5127::dbf {
+
+namespace {
+
+inline std::uint64_t mix64(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBULL;
+    x ^= x >> 31;
+    return x;
+}
+
+}  // namespace
+
+std::uint64_t numberKey(double value) {
+    if (value == 0.0) {
+        value = 0.0;  // -0.0 equals 0.0 in SQL
+    }
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+std::uint64_t bytesKey(const std::uint8_t* bytes, std::size_t size) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ (size * 0xC2B2AE3D27D4EB4FULL);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes + i, 8);
+        h = mix64(h ^ chunk);
+    }
+    if (i < size) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes + i, size - i);
+        h = mix64(h ^ chunk ^ 0xFF51AFD7ED558CCDULL);
+    }
+    return h;
+}
+
+bool dateKeyFromIso(std::string_view iso, std::uint64_t& key) {
+    if (iso.size() != 10 || iso[4] != '-' || iso[7] != '-') {
+        return false;
+    }
+    char raw[8];
+    std::memcpy(raw, iso.data(), 4);
+    std::memcpy(raw + 4, iso.data() + 5, 2);
+    std::memcpy(raw + 6, iso.data() + 8, 2);
+    for (char c : raw) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    key = bytesKey(reinterpret_cast<const std::uint8_t*>(raw), 8);
+    return true;
+}
+
+KeyStatus fieldKey(const Field& field, const std::uint8_t* bytes, std::uint64_t& key,
+                   const char*& problem) {
+    switch (field.kind) {
+        case FieldKind::Text: {
+            const std::size_t n = textLength(bytes, field.width);
+            if (n == 0) {
+                return KeyStatus::Null;
+            }
+            key = bytesKey(bytes, n);
+            return KeyStatus::Key;
+        }
+        case FieldKind::Integer:
+        case FieldKind::Real: {
+            const NumberValue v = decodeNumber(bytes, field.width, field.decimals);
+            switch (v.kind) {
+                case NumberValue::Null:
+                    return KeyStatus::Null;
+                case NumberValue::Integer:
+                    key = numberKey(static_cast<double>(v.integer));
+                    return KeyStatus::Key;
+                case NumberValue::Real:
+                    key = numberKey(v.real);
+                    return KeyStatus::Key;
+                case NumberValue::Error:
+                    break;
+            }
+            problem = v.problem;
+            return KeyStatus::Error;
+        }
+        case FieldKind::Date: {
+            char iso[10];
+            switch (decodeDate(bytes, field.width, iso)) {
+                case DateStatus::Null:
+                    return KeyStatus::Null;
+                case DateStatus::Valid:
+                    key = bytesKey(bytes, 8);
+                    return KeyStatus::Key;
+                case DateStatus::Invalid:
+                    break;
+            }
+            problem = "invalid date";
+            return KeyStatus::Error;
+        }
+        case FieldKind::Logical: {
+            const int b = decodeLogical(bytes[0]);
+            if (b == -1) {
+                return KeyStatus::Null;
+            }
+            if (b == -2) {
+                problem = "invalid logical value";
+                return KeyStatus::Error;
+            }
+            key = numberKey(b);
+            return KeyStatus::Key;
+        }
+        case FieldKind::Memo:
+            return KeyStatus::Null;
+    }
+    return KeyStatus::Null;
+}
+
+std::span<const std::uint32_t> EqualityIndex::find(std::uint64_t key) const {
+    if (slots_.empty()) {
+        return {};
+    }
+    for (std::uint64_t i = mix64(key) & mask_;; i = (i + 1) & mask_) {
+        const Slot& s = slots_[i];
+        if (s.idPlusOne == 0) {
+            return {};
+        }
+        if (s.key == key) {
+            const std::uint32_t id = s.idPlusOne - 1;
+            return {rows_.data() + starts_[id], starts_[id + 1] - starts_[id]};
+        }
+    }
+}
+
+std::size_t EqualityIndex::memoryBytes() const {
+    return sizeof(*this) + slots_.capacity() * sizeof(Slot) +
+           starts_.capacity() * sizeof(std::uint32_t) + rows_.capacity() * sizeof(std::uint32_t);
+}
+
+struct IndexBuilder {
+    EqualityIndex& index;
+    std::vector<std::uint32_t> counts;  // per key id
+
+    std::uint32_t idOf(std::uint64_t key) {
+        if ((counts.size() + 1) * 2 > index.slots_.size()) {
+            grow();
+        }
+        for (std::uint64_t i = mix64(key) & index.mask_;; i = (i + 1) & index.mask_) {
+            EqualityIndex::Slot& s = index.slots_[i];
+            if (s.idPlusOne == 0) {
+                s.key = key;
+                s.idPlusOne = static_cast<std::uint32_t>(counts.size() + 1);
+                counts.push_back(0);
+                return s.idPlusOne - 1;
+            }
+            if (s.key == key) {
+                return s.idPlusOne - 1;
+            }
+        }
+    }
+
+    void grow() {
+        const std::size_t size = index.slots_.empty() ? 1024 : index.slots_.size() * 2;
+        std::vector<EqualityIndex::Slot> old = std::move(index.slots_);
+        index.slots_.assign(size, EqualityIndex::Slot{0, 0, 0});
+        index.mask_ = size - 1;
+        for (const EqualityIndex::Slot& s : old) {
+            if (s.idPlusOne != 0) {
+                std::uint64_t i = mix64(s.key) & index.mask_;
+                while (index.slots_[i].idPlusOne != 0) {
+                    i = (i + 1) & index.mask_;
+                }
+                index.slots_[i] = s;
+            }
+        }
+    }
+};
+
+IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, std::size_t column) {
+    IndexBuildResult result;
+    if (column >= header.fields.size()) {
+        result.error = "no such column";
+        return result;
+    }
+    const Field& field = header.fields[column];
+    auto index = std::make_shared<EqualityIndex>();
+    IndexBuilder builder{*index, {}};
+    builder.grow();
+
+    std::vector<std::uint32_t> rowIds;
+    std::vector<std::uint32_t> keyIds;
+    rowIds.reserve(static_cast<std::size_t>(header.recordCount));
+    keyIds.reserve(static_cast<std::size_t>(header.recordCount));
+
+    RecordReader reader(header, source, 1024 * 1024);
+    bool havePrevious = false;
+    std::uint64_t previousKey = 0;
+    std::uint32_t previousId = 0;
+    for (std::uint64_t r = 0; r < header.recordCount; ++r) {
+        const std::uint8_t* record = reader.fetch(r);
+        if (record == nullptr) {
+            result.error = "the file ends inside record " + std::to_string(r + 1) +
+                           " (it was cut or changed while being read)";
+            return result;
+        }
+        const RecordState state = recordState(record[0]);
+        if (state == RecordState::Deleted) {
+            continue;
+        }
+        if (state == RecordState::End) {
+            break;
+        }
+        if (state == RecordState::Invalid) {
+            result.error = "record " + std::to_string(r + 1) + " has an invalid deletion flag '" +
+                           printable(record, 1) + "'";
+            return result;
+        }
+        std::uint64_t key = 0;
+        const char* problem = nullptr;
+        const KeyStatus status = fieldKey(field, record + field.offset, key, problem);
+        if (status == KeyStatus::Null) {
+            continue;
+        }
+        if (status == KeyStatus::Error) {
+            result.error = valueError(r, field, record + field.offset, problem);
+            return result;
+        }
+        if (!havePrevious || key != previousKey) {
+            previousId = builder.idOf(key);
+            previousKey = key;
+            havePrevious = true;
+        }
+        ++builder.counts[previousId];
+        rowIds.push_back(static_cast<std::uint32_t>(r));
+        keyIds.push_back(previousId);
+    }
+
+    // Group the records by key, keeping file order within a key.
+    const std::size_t keys = builder.counts.size();
+    index->starts_.resize(keys + 1);
+    std::uint32_t position = 0;
+    for (std::size_t id = 0; id < keys; ++id) {
+        index->starts_[id] = position;
+        position += builder.counts[id];
+        index->maxRowsPerKey_ = std::max(index->maxRowsPerKey_, builder.counts[id]);
+    }
+    index->starts_[keys] = position;
+    index->rows_.resize(rowIds.size());
+    std::vector<std::uint32_t>& next = builder.counts;  // reused as the fill position per key
+    for (std::size_t id = 0; id < keys; ++id) {
+        next[id] = index->starts_[id];
+    }
+    for (std::size_t i = 0; i < rowIds.size(); ++i) {
+        index->rows_[next[keyIds[i]]++] = rowIds[i];
+    }
+    result.index = std::move(index);
+    return result;
+}
+
+}  // namespace ley5127::dbf

@@ -1,0 +1,10 @@
+// libFuzzer target of the dBASE reader: every input is a whole .dbf file image.
+#include <cstddef>
+#include <cstdint>
+
+#include "data/dbf/DbfFuzzEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ley5127::dbf::runDbfFuzzInput(data, size);
+    return 0;
+}
