@@ -9,7 +9,7 @@ packages=(
     libzint-dev
     fonts-liberation
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    python3 python3-dbf
+    python3 python3-dbf locales
     poppler-utils zxing-cpp-tools
     cups cups-bsd printer-driver-cups-pdf
     xvfb xauth imagemagick
