@@ -33,7 +33,7 @@ IndexBuild indexBuild(BenchDatabases& dbs, int presentation) {
         if (stats.builds != buildsBefore + 1 || stats.entries != 1) {
             throw std::runtime_error("the equality query did not build exactly one index");
         }
-        const double warm = fastestOf(500, [&] { queryRows(db, kEquality, params); });
+        const double warm = fastestOf(2000, [&] { queryRows(db, kEquality, params); });
         build = std::min(build, cold - warm);
         result.indexBytes = stats.memoryBytes;
         if (residentBefore && residentAfter) {

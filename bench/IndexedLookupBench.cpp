@@ -18,7 +18,7 @@ Comparison indexedLookup(BenchDatabases& dbs, int presentation) {
                    std::to_string(presentation) + " (" + std::to_string(indexed.size()) +
                    " discount lines), warm";
     result.measured = "with the index";
-    result.measuredSeconds = fastestOf(500, [&] { queryRows(dbs.linked(), sql, params); });
+    result.measuredSeconds = fastestOf(2000, [&] { queryRows(dbs.linked(), sql, params); });
     result.baseline = "index disabled";
     result.baselineSeconds = fastestOf(2, [&] { queryRows(dbs.unindexed(), sql, params); });
     result.bound = Comparison::Bound::AtLeast;
