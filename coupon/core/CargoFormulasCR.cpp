@@ -82,7 +82,7 @@ CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
              Trailing::Blank);
     list.set(15, QStringLiteral("fImpLet"), common::ImporteEnLetras(figures.total),
              Trailing::Blank);
-    list.set(16, QStringLiteral("fDomicilio"), ArmoDomicilio(row.domicilio, locale),
+    list.set(16, QStringLiteral("fDomicilio"), data::ArmoDomicilio(row.domicilio, locale),
              Trailing::Blank);
     list.set(20, QStringLiteral("fMsg"),
              figures.conInteres ? message(figures.total.toDouble() - inputs.dInteres, locale)

@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-#include "ArmoDomicilio.h"
+#include "data/ArmoDomicilio.h"
 
 namespace ley5127::data {
 class Recordset;
@@ -16,7 +16,7 @@ struct CouponRow {
     QVariant nCuit;
     QVariant nCtaCte;
     QVariant cApyNom;
-    Domicilio domicilio;
+    data::Domicilio domicilio;
     QVariant nCuota;
     QVariant fVencim;
     QVariant nCodDpcia;

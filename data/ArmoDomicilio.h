@@ -5,10 +5,8 @@
 #include <QVariant>
 
 namespace ley5127::data {
-class Recordset;
-}
 
-namespace ley5127::coupon {
+class Recordset;
 
 // The address columns of a presentation row.
 struct Domicilio {
@@ -23,13 +21,15 @@ struct Domicilio {
     QVariant nCodPost;
 
     // Reads the nine columns (names matched without regard to case) from the current row.
-    static Domicilio fromRecordset(const data::Recordset& row);
+    static Domicilio fromRecordset(const Recordset& row);
 };
 
 // The presentation's address on one line with its fixed separators, for example
 // "SAN MARTIN 1234 - 2 B CENTRO - Localidad : 5 - CAPITAL - Provincia :ORVANTO C.P. 4700".
-// An empty column adds nothing, and every separator stays.
+// The application form, the determination sheet and the coupon print it. An empty column adds
+// nothing, and every separator stays; a number column holding text that is no number throws
+// common::RuntimeError::typeMismatch().
 QString ArmoDomicilio(const Domicilio& domicilio, const QLocale& locale = QLocale());
-QString ArmoDomicilio(const data::Recordset& row, const QLocale& locale = QLocale());
+QString ArmoDomicilio(const Recordset& row, const QLocale& locale = QLocale());
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::data

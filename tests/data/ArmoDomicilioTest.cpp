@@ -1,8 +1,8 @@
-#include "coupon/core/ArmoDomicilio.h"
+#include "data/ArmoDomicilio.h"
 
 #include <gtest/gtest.h>
 
-namespace ley5127::coupon {
+namespace ley5127::data {
 namespace {
 
 Domicilio fullAddress() {
@@ -43,4 +43,4 @@ TEST(ArmoDomicilio, NumbersAreWholeAndUngrouped) {
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::data
