@@ -24,16 +24,16 @@ WRITER = os.path.join(HERE, "..", "tests", "support", "write_dbf.py")
 HEADER_DATE = slice(1, 4)  # the writer stamps the day it ran
 
 
-def table_specs():
+def table_documents():
     rows = tables(presentations())
     deleted = superseded_rows()
-    specs = []
+    documents = []
     for name in TABLE_ORDER:
         live = rows[name]
         dead = deleted.get(name, [])
-        specs.append({"name": name, "codepage": "cp850", "rows": live + dead,
+        documents.append({"name": name, "codepage": "cp850", "rows": live + dead,
                       "deleted": list(range(len(live), len(live) + len(dead)))})
-    return specs
+    return documents
 
 
 def write(folder):
@@ -42,7 +42,7 @@ def write(folder):
         path = os.path.join(folder, name + ".dbf")
         if os.path.exists(path):
             os.remove(path)
-    document = json.dumps({"folder": folder, "tables": table_specs()}, ensure_ascii=False)
+    document = json.dumps({"folder": folder, "tables": table_documents()}, ensure_ascii=False)
     subprocess.run(["/usr/bin/python3", WRITER], input=document.encode("utf-8"), check=True)
 
 

@@ -14,10 +14,10 @@ FIELD = re.compile(r"^\s*(\w+)\s+([CND])(?:\s*\((\d+)(?:\s*,\s*(\d+))?\))?\s*$",
 WRITE_CHUNK = 4096
 
 
-def parse_fields(spec):
+def parse_fields(field_list):
     """[(NAME, type, width, decimals)] of a python3-dbf field list such as "A N(6,0); B D"."""
     fields = []
-    for part in filter(None, (p.strip() for p in spec.split(";"))):
+    for part in filter(None, (p.strip() for p in field_list.split(";"))):
         match = FIELD.match(part)
         if not match:
             raise ValueError("unsupported field: %r" % part)
@@ -91,8 +91,8 @@ def header(fields, record_count, codepage, today):
 class DbfWriter:
     """Writes rows (dicts by upper-case column name, missing columns blank) to a new file."""
 
-    def __init__(self, path, spec, codepage="cp850", today=None):
-        self.fields = parse_fields(spec)
+    def __init__(self, path, field_list, codepage="cp850", today=None):
+        self.fields = parse_fields(field_list)
         self.names = [name for name, _, _, _ in self.fields]
         self.known = frozenset(self.names)
         self.columns = [(name, converter(kind, width, decimals, codepage))
