@@ -32,7 +32,7 @@ def table_documents():
         live = rows[name]
         dead = deleted.get(name, [])
         documents.append({"name": name, "codepage": "cp850", "rows": live + dead,
-                      "deleted": list(range(len(live), len(live) + len(dead)))})
+                          "deleted": list(range(len(live), len(live) + len(dead)))})
     return documents
 
 
