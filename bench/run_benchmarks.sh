@@ -13,7 +13,7 @@ lines=2000000
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEY5127_BENCH=ON \
     -DLEY5127_TESTS=OFF
-cmake --build "$build_dir" --target data_layer_bench
+cmake --build "$build_dir" --target data_layer_bench search_bench
 
 if [ ! -f "$data_dir/complete" ]; then
     rm -rf "$data_dir"
@@ -22,4 +22,7 @@ if [ ! -f "$data_dir/complete" ]; then
     touch "$data_dir/complete"
 fi
 
-"$build_dir/bench/data_layer_bench" "$data_dir"
+status=0
+"$build_dir/bench/data_layer_bench" "$data_dir" || status=1
+"$build_dir/bench/search_bench" "$data_dir" || status=1
+exit $status

@@ -83,17 +83,14 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, Recordset
         baseTables << QString::fromUtf8(sqlite3_column_table_name(stmt, i));
         baseColumns << QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
     }
-    std::vector<std::vector<QVariant>> rows;
+    std::vector<QVariant> values;
     while (statement.step()) {
-        std::vector<QVariant> row;
-        row.reserve(static_cast<std::size_t>(columnCount));
         for (int i = 0; i < columnCount; ++i) {
-            row.push_back(columnValue(stmt, i));
+            values.push_back(columnValue(stmt, i));
         }
-        rows.push_back(std::move(row));
     }
     return std::make_unique<Recordset>(db_, kind, std::move(columns), std::move(baseTables),
-                                       std::move(baseColumns), std::move(rows));
+                                       std::move(baseColumns), std::move(values));
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {

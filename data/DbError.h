@@ -22,7 +22,7 @@ constexpr int EngineBase = 3000;        // other engine errors: EngineBase + SQL
 // An engine error: the number the messages show and the engine's description. It has the shape
 // of the program's other run-time errors, so a command reports both the same way.
 class DbError : public common::RuntimeError {
-public:
+  public:
     using RuntimeError::RuntimeError;
 };
 

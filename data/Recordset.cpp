@@ -17,13 +17,15 @@ QString quoted(const QString& identifier) {
 }  // namespace
 
 Recordset::Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
-                     QStringList baseColumns, std::vector<std::vector<QVariant>> rows)
+                     QStringList baseColumns, std::vector<QVariant> values)
     : db_(db),
       kind_(kind),
       columns_(std::move(columns)),
       baseTables_(std::move(baseTables)),
       baseColumns_(std::move(baseColumns)),
-      rows_(std::move(rows)) {}
+      values_(std::move(values)),
+      rowCount_(columns_.isEmpty() ? 0
+                                   : values_.size() / static_cast<std::size_t>(columns_.size())) {}
 
 void Recordset::moveNext() {
     if (eof()) {
@@ -62,7 +64,7 @@ QVariant Recordset::field(const QString& name) const {
     if (eof()) {
         throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("No hay un registro activo."));
     }
-    return rows_[current_][static_cast<std::size_t>(index)];
+    return valueAt(static_cast<int>(current_), index);
 }
 
 void Recordset::addNew() {
@@ -120,13 +122,11 @@ void Recordset::update() {
             .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     Statement statement(db_, sql, values, nullptr);
     statement.step();
-    std::vector<QVariant> row;
-    row.reserve(pending_->size());
     for (const std::optional<QVariant>& value : *pending_) {
-        row.push_back(value.value_or(QVariant()));
+        values_.push_back(value.value_or(QVariant()));
     }
     pending_.reset();
-    rows_.push_back(std::move(row));
+    ++rowCount_;
 }
 
 void Recordset::cancelUpdate() {

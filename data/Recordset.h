@@ -19,13 +19,13 @@ enum class RecordsetKind { Dynaset = 2, Snapshot = 4 };
 class Recordset {
   public:
     Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
-              QStringList baseColumns, std::vector<std::vector<QVariant>> rows);
+              QStringList baseColumns, std::vector<QVariant> values);
 
     RecordsetKind kind() const { return kind_; }
-    bool eof() const { return current_ >= rows_.size(); }
+    bool eof() const { return current_ >= rowCount_; }
     void moveFirst() { current_ = 0; }
     void moveNext();
-    int recordCount() const { return static_cast<int>(rows_.size()); }
+    int recordCount() const { return static_cast<int>(rowCount_); }
     int position() const { return static_cast<int>(current_); }
     void moveTo(int row);
 
@@ -33,7 +33,9 @@ class Recordset {
     const QStringList& fieldNames() const { return columns_; }
     int fieldIndex(const QString& name) const;  // -1 when absent
     QVariant field(const QString& name) const;  // of the current row
-    QVariant valueAt(int row, int column) const { return rows_.at(row).at(column); }
+    const QVariant& valueAt(int row, int column) const {
+        return values_.at(static_cast<std::size_t>(row) * columns_.size() + column);
+    }
 
     // Dynaset editing: addNew, assign fields, update inserts the row.
     void addNew();
@@ -49,7 +51,8 @@ class Recordset {
     QStringList columns_;
     QStringList baseTables_;
     QStringList baseColumns_;
-    std::vector<std::vector<QVariant>> rows_;
+    std::vector<QVariant> values_;  // row after row, fieldCount() values each
+    std::size_t rowCount_;
     std::size_t current_ = 0;
     std::unique_ptr<std::vector<std::optional<QVariant>>> pending_;  // the row being added
 };

@@ -1,5 +1,6 @@
 #include "SpanishCollation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Utf8.h"
@@ -25,6 +26,10 @@ struct Weights {
 };
 
 Weights weigh(char32_t cp) {
+    if (cp < 0x80) {
+        const bool lower = cp >= 'a' && cp <= 'z';
+        return {(lower ? cp - 0x20 : cp) << 1, 0, lower ? 1 : 0};
+    }
     const char32_t upper = foldCase(cp);
     const int tertiary = upper != cp ? 1 : 0;
     if (upper == kEnye) {
@@ -36,11 +41,25 @@ Weights weigh(char32_t cp) {
     return {upper << 1, 0, tertiary};
 }
 
+// Length of the common leading bytes, backed up to the start of a character: identical bytes
+// weigh the same at every level, so the comparison can begin after them.
+std::size_t commonPrefix(std::string_view a, std::string_view b) {
+    const std::size_t limit = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n < limit && a[n] == b[n]) {
+        ++n;
+    }
+    while (n > 0 && n < a.size() && (static_cast<unsigned char>(a[n]) & 0xC0) == 0x80) {
+        --n;
+    }
+    return n;
+}
+
 }  // namespace
 
 int compareSpanish(std::string_view a, std::string_view b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
+    std::size_t i = commonPrefix(a, b);
+    std::size_t j = i;
     int secondary = 0;
     int tertiary = 0;
     while (i < a.size() && j < b.size()) {
