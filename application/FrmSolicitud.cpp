@@ -8,16 +8,16 @@
 #include <QPushButton>
 
 #include "DeterminationSheetChecks.h"
-#include "FieldLeaveCheck.h"
 #include "PresentationCheck.h"
 #include "SolicitudReports.h"
-#include "WindowBusyPointer.h"
 #include "common/VariantNumber.h"
+#include "common/widgets/FieldLeaveCheck.h"
 #include "common/widgets/FixedDialog.h"
 #include "common/widgets/FormUtilities.h"
 #include "common/widgets/MessageBoxes.h"
 #include "common/widgets/ProgramFont.h"
 #include "common/widgets/Twips.h"
+#include "common/widgets/WindowBusyPointer.h"
 #include "data/Database.h"
 #include "data/MoratoriumQueries.h"
 #include "data/ui/SystemLocationArea.h"
@@ -73,7 +73,7 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner, SolicitudR
     placeControls();
 
     common::SeleccionoTextoAlRecibirFoco(*MskPresen_);
-    new FieldLeaveCheck(*MskPresen_, [this] { ValidoPresentacion(); });
+    new common::FieldLeaveCheck(*MskPresen_, [this] { ValidoPresentacion(); });
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmSolicitud::cmdSeleccionar_Click);
     connect(cmdImprimir_, &QPushButton::clicked, this, &frmSolicitud::cmdImprimir_Click);
     connect(cmdPlanDeterm_, &QPushButton::clicked, this, &frmSolicitud::cmdPlanDeterm_Click);
@@ -140,7 +140,7 @@ void frmSolicitud::ValidoPresentacion() {
 }
 
 void frmSolicitud::cmdSeleccionar_Click() {
-    WindowBusyPointer busy(*this);
+    common::WindowBusyPointer busy(*this);
     const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, this);
     // The check runs when the focus leaves the field again.
     MskPresen_->setText(QString::number(elegida.nPresen));
@@ -158,7 +158,7 @@ void frmSolicitud::cmdImprimir_Click() {
     if (!rsPresen_) {
         return;
     }
-    WindowBusyPointer busy(*this);
+    common::WindowBusyPointer busy(*this);
     try {
         vDeudTotal_ = rsPresen_->field(QStringLiteral("NDEUDTOTAL"));
         dAnticipo_ = common::requireNumber(rsPresen_->field(QStringLiteral("NANTICIPO")));
@@ -175,7 +175,7 @@ void frmSolicitud::cmdPlanDeterm_Click() {
     if (!rsPresen_) {
         return;
     }
-    WindowBusyPointer busy(*this);
+    common::WindowBusyPointer busy(*this);
     try {
         rsPlanilla_.reset();
         rsPlanilla_ =

@@ -1,45 +1,265 @@
 #include "FrmInd5127.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "KeyPreview.h"
+#include "ValidoCuota.h"
+#include "common/widgets/FieldLeaveCheck.h"
 #include "common/widgets/FixedDialog.h"
+#include "common/widgets/FormUtilities.h"
+#include "common/widgets/MaskedNumber.h"
+#include "common/widgets/MessageBoxes.h"
+#include "common/widgets/ProgramFont.h"
 #include "common/widgets/Twips.h"
 #include "common/widgets/WidgetLook.h"
+#include "common/widgets/WindowBusyPointer.h"
+#include "data/Recordset.h"
 #include "data/ui/SystemLocationArea.h"
+#include "lookup/FrmBuscaPresen.h"
 
 namespace ley5127::coupon {
 
+using common::twipsRect;
+
+namespace {
+
+QFont entryFont(double points) {
+    QFont font = common::programFont();
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QLineEdit* maskedEntry(const char* name, const QString& mask, double points, QWidget* parent) {
+    auto* entry = new QLineEdit(parent);
+    entry->setObjectName(QString::fromLatin1(name));
+    entry->setInputMask(mask);
+    entry->setFont(entryFont(points));
+    common::SeleccionoTextoAlRecibirFoco(*entry);
+    return entry;
+}
+
+QLabel* caption(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* commandButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QPushButton* boldCommandButton(const char* name, const QString& text, QWidget* parent) {
+    QPushButton* button = commandButton(name, text, parent);
+    common::setBold(*button);
+    return button;
+}
+
+QCheckBox* tickedHiddenBox(const char* name, const QString& text, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    common::setBold(*box);
+    box->setChecked(true);
+    box->setEnabled(false);
+    box->hide();
+    return box;
+}
+
+}  // namespace
+
 FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner)
+    : FrmInd5127(baseDatos, owner, CouponOutput::program()) {}
+
+FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput output)
     : QDialog(owner),
       baseDatos_(baseDatos),
+      output_(std::move(output)),
       ubicacion_(new data::SystemLocationArea(baseDatos, this)),
+      entradas_(new QGroupBox(this)),
+      MskPresen_(maskedEntry("MskPresen", QStringLiteral("000000;_"), 9.75, entradas_)),
+      cmdSeleccionar_(commandButton("cmdSeleccionar", QStringLiteral("..."), entradas_)),
+      MskCuota_(maskedEntry("MskCuota", QStringLiteral("000;_"), 9.75, entradas_)),
+      ChkInt_(tickedHiddenBox("ChkInt", QStringLiteral("Con Int. de Financiación"), entradas_)),
+      ChkRes_(tickedHiddenBox("ChkRes", QStringLiteral("Con Int. Resarcitorio"), entradas_)),
+      mskFecha_(maskedEntry("mskFecha", QStringLiteral("00/00/0000;_"), 8.25, entradas_)),
       comandos_(new QGroupBox(this)),
-      CmdSalir_(new QPushButton(QStringLiteral("&Salir"), comandos_)) {
+      CmdVistaPrevia_(
+          boldCommandButton("CmdVistaPrevia", QStringLiteral("&Vista Previa"), comandos_)),
+      CmdImprime_(boldCommandButton("CmdImprime", QStringLiteral("&Imprimir"), comandos_)),
+      CmdNew_(boldCommandButton("CmdNew", QStringLiteral("&Nuevo"), comandos_)),
+      CmdSalir_(boldCommandButton("CmdSalir", QStringLiteral("&Salir"), comandos_)),
+      picPDF_(new QLabel(this)),
+      Data1_(new QLabel(QStringLiteral("Data1"), this)) {
     setObjectName(QStringLiteral("FrmInd5127"));
     setWindowTitle(QStringLiteral("Impresión Cuota Moratoria  5127/01"));
     common::setFixedDialogFrame(*this, common::twipsSize(6000, 3015));
+    placeControls();
+    setTabOrder();
+    // Enter moves on from the entries and must not press a button behind the clerk's back: a
+    // dialog makes its first auto-default button the default one, the location strip's too.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
 
-    ubicacion_->move(0, 0);
-    comandos_->setObjectName(QStringLiteral("FrameComandos"));
-    comandos_->setGeometry(common::twipsRect(360, 2280, 5040, 630));
-    CmdSalir_->setObjectName(QStringLiteral("CmdSalir"));
-    CmdSalir_->setGeometry(common::twipsRect(3885, 180, 1095, 375));
-    CmdSalir_->setAutoDefault(false);
-    common::setBold(*CmdSalir_);
+    new KeyPreview(*this, *CmdSalir_);
+    new common::FieldLeaveCheck(*MskCuota_, [this] { cuotaVaciaEsCero(); });
+    connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmInd5127::cmdSeleccionar_Click);
+    connect(CmdVistaPrevia_, &QPushButton::clicked, this,
+            [this] { runCouponCommand(Destino::VistaPrevia); });
+    connect(CmdImprime_, &QPushButton::clicked, this,
+            [this] { runCouponCommand(Destino::Impresora); });
+    connect(CmdNew_, &QPushButton::clicked, this, &FrmInd5127::CmdNew_Click);
     connect(CmdSalir_, &QPushButton::clicked, this, &QWidget::close);
 
+    // Left unplaced, the dialog opens centred on its owner, the main window.
     ubicacion_->CargoUbicacion();
 }
 
-void FrmInd5127::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        CmdSalir_->click();
-        return;
+FrmInd5127::~FrmInd5127() = default;
+
+void FrmInd5127::placeControls() {
+    ubicacion_->move(0, 0);
+
+    entradas_->setObjectName(QStringLiteral("FrameEntradas"));
+    entradas_->setGeometry(twipsRect(720, 840, 4320, 1095));
+    caption("Label1_0", QStringLiteral("Presentación Nº: "), entradas_)
+        ->setGeometry(twipsRect(45, 255, 1725, 285));
+    MskPresen_->setGeometry(twipsRect(1785, 180, 885, 360));
+    cmdSeleccionar_->setGeometry(twipsRect(2760, 180, 375, 360));
+    caption("Label1_1", QStringLiteral("Cuota Nº : "), entradas_)
+        ->setGeometry(twipsRect(60, 705, 1725, 240));
+    MskCuota_->setGeometry(twipsRect(1785, 630, 570, 360));
+
+    // Kept for the coupon's formulas (ChkInt) and as the original form has them; never shown.
+    ChkInt_->setGeometry(twipsRect(1800, 1170, 2430, 105));
+    ChkRes_->setGeometry(twipsRect(1800, 1170, 2430, 105));
+    mskFecha_->setGeometry(twipsRect(1785, 1695, 1500, 330));
+    mskFecha_->hide();
+    QLabel* fechaCaption = caption("Label1_2", QStringLiteral("Fecha de Pago : "), entradas_);
+    fechaCaption->setGeometry(twipsRect(465, 1740, 1305, 315));
+    fechaCaption->hide();
+    caption("Label1_3", QStringLiteral("Tipo de Pago : "), entradas_)->hide();
+
+    comandos_->setObjectName(QStringLiteral("FrameComandos"));
+    comandos_->setGeometry(twipsRect(360, 2280, 5040, 630));
+    CmdVistaPrevia_->setGeometry(twipsRect(75, 180, 1245, 375));
+    CmdImprime_->setGeometry(twipsRect(1365, 180, 1020, 375));
+    CmdNew_->setGeometry(twipsRect(2760, 180, 1095, 375));
+    CmdSalir_->setGeometry(twipsRect(3885, 180, 1095, 375));
+
+    // The PDF417 picture and the coupon row pass to the layout in memory; these stay hidden.
+    picPDF_->setObjectName(QStringLiteral("picPDF"));
+    picPDF_->setGeometry(twipsRect(180, 2100, 2685, 345));
+    picPDF_->hide();
+    Data1_->setObjectName(QStringLiteral("Data1"));
+    Data1_->setGeometry(twipsRect(4860, 2100, 1140, 345));
+    Data1_->hide();
+}
+
+void FrmInd5127::setTabOrder() {
+    // Typing a presentation, Enter, an instalment, Enter lands on "&Vista Previa".
+    QWidget::setTabOrder(MskPresen_, MskCuota_);
+    QWidget::setTabOrder(MskCuota_, CmdVistaPrevia_);
+    QWidget::setTabOrder(CmdVistaPrevia_, CmdImprime_);
+    QWidget::setTabOrder(CmdImprime_, CmdNew_);
+    QWidget::setTabOrder(CmdNew_, CmdSalir_);
+    QWidget::setTabOrder(CmdSalir_, cmdSeleccionar_);
+    MskPresen_->setFocus();
+}
+
+int FrmInd5127::nPresen() const {
+    return common::maskedNumber(*MskPresen_);
+}
+
+int FrmInd5127::nCuota() const {
+    return common::maskedNumber(*MskCuota_);
+}
+
+void FrmInd5127::cuotaVaciaEsCero() {
+    if (common::isBlankMaskedField(*MskCuota_)) {
+        MskCuota_->setText(QStringLiteral("0"));
     }
-    QDialog::keyPressEvent(event);
+}
+
+bool FrmInd5127::ValidoPresen() {
+    if (nPresen() != 0) {
+        return true;
+    }
+    common::showCriticalMessage(this, kPresentacionNoValida);
+    MskPresen_->setFocus();
+    return false;
+}
+
+bool FrmInd5127::ValidoCuota() {
+    const std::optional<CuotaRechazada> rechazo =
+        coupon::ValidoCuota(baseDatos_, nPresen(), nCuota());
+    if (!rechazo) {
+        return true;
+    }
+    common::showCriticalMessage(this, rechazo->mensaje);
+    (rechazo->foco == CuotaRechazada::Campo::Cuota ? MskCuota_ : MskPresen_)->setFocus();
+    return false;
+}
+
+void FrmInd5127::HabilitoControl(bool flag) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(CmdImprime_), static_cast<QWidget*>(CmdVistaPrevia_),
+          static_cast<QWidget*>(MskPresen_), static_cast<QWidget*>(MskCuota_),
+          static_cast<QWidget*>(mskFecha_)}) {
+        control->setEnabled(flag);
+    }
+}
+
+void FrmInd5127::Consulta(Destino pDestino) {
+    cupon_ = coupon::Consulta(baseDatos_, nPresen(), nCuota(), cupon_.dInteres);
+    output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
+                        [this] { common::showBarcodeFailure(this); });
+}
+
+void FrmInd5127::runCouponCommand(Destino pDestino) {
+    try {
+        cuotaVaciaEsCero();
+        if (!ValidoPresen() || !ValidoCuota()) {
+            return;
+        }
+        if (pDestino == Destino::Impresora) {
+            HabilitoControl(false);
+        }
+        // Show the disabled entries before the work starts; a repaint, unlike running the event
+        // loop, cannot start a second command meanwhile.
+        repaint();
+        const common::WindowBusyPointer busy(*this);
+        Consulta(pDestino);
+    } catch (const std::exception& error) {
+        common::showCommandError(this, error);
+    }
+}
+
+void FrmInd5127::cmdSeleccionar_Click() {
+    const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, this);
+    MskPresen_->setText(QString::number(elegida.nPresen));
+}
+
+void FrmInd5127::CmdNew_Click() {
+    HabilitoControl(true);
+    MskPresen_->clear();
+    MskCuota_->clear();
+    mskFecha_->clear();
+    mskFecha_->setEnabled(false);
+    MskPresen_->setFocus();
+}
+
+void FrmInd5127::closeEvent(QCloseEvent* event) {
+    cupon_.rsCuota.reset();
+    QDialog::closeEvent(event);
 }
 
 }  // namespace ley5127::coupon

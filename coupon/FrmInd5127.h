@@ -2,7 +2,13 @@
 
 #include <QDialog>
 
+#include "coupon/core/ConsultaCupon.h"
+#include "coupon/output/CouponOutput.h"
+
+class QCheckBox;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace ley5127::data {
@@ -13,21 +19,61 @@ class SystemLocationArea;
 namespace ley5127::coupon {
 
 // The window that previews and prints the payment coupon of a down payment or an instalment.
+// The presentation and instalment numbers are read from their boxes whenever a step needs them.
+// After a print the entries and both coupon commands stay disabled until "&Nuevo".
 class FrmInd5127 : public QDialog {
     Q_OBJECT
 
   public:
     // Loading the window runs the location start-up, so it may show the location message.
     FrmInd5127(data::Database& baseDatos, QWidget* owner);
+    // The same over another program folder and output device.
+    FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput output);
+    ~FrmInd5127() override;
+
+    // The coupon of the last command, or none.
+    const CouponQuery& cupon() const { return cupon_; }
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    void placeControls();
+    void setTabOrder();
+
+    int nPresen() const;
+    int nCuota() const;
+    // An instalment box left empty counts as instalment 0 and shows it.
+    void cuotaVaciaEsCero();
+
+    bool ValidoPresen();
+    bool ValidoCuota();
+    void HabilitoControl(bool flag);
+    void Consulta(Destino pDestino);
+    void runCouponCommand(Destino pDestino);
+
+    void cmdSeleccionar_Click();
+    void CmdNew_Click();
+
     data::Database& baseDatos_;
+    CouponOutput output_;
     data::SystemLocationArea* ubicacion_;
-    QGroupBox* comandos_;
+    QGroupBox* entradas_;  // the captionless frame around the entries
+    QLineEdit* MskPresen_;
+    QPushButton* cmdSeleccionar_;
+    QLineEdit* MskCuota_;
+    QCheckBox* ChkInt_;
+    QCheckBox* ChkRes_;
+    QLineEdit* mskFecha_;
+    QGroupBox* comandos_;  // the captionless frame around the commands
+    QPushButton* CmdVistaPrevia_;
+    QPushButton* CmdImprime_;
+    QPushButton* CmdNew_;
     QPushButton* CmdSalir_;
+    QLabel* picPDF_;
+    QLabel* Data1_;
+
+    CouponQuery cupon_;  // sConsulta, rsCuota, aImpLinea and dInteres of the last coupon
 };
 
 }  // namespace ley5127::coupon

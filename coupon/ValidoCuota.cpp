@@ -1,0 +1,64 @@
+#include "ValidoCuota.h"
+
+#include "common/VariantNumber.h"
+#include "data/Database.h"
+
+namespace ley5127::coupon {
+
+namespace {
+
+constexpr double kContado = 1;
+constexpr double kFinanciado = 2;
+constexpr double kContribuyenteComun = 1;
+constexpr double kAgenteDeRetencion = 2;
+
+// A column without a value matches no rule that names it.
+bool holds(const QVariant& column, double value) {
+    return !column.isNull() && common::requireNumber(column) == value;
+}
+
+std::optional<QString> ruleRejection(const data::Recordset& rsPresen, int nCuota) {
+    const QVariant nCodPago = rsPresen.field(QStringLiteral("nCodPago"));
+    if (holds(nCodPago, kContado)) {
+        return nCuota != 0 ? std::optional(kCuotaDebeSerCero) : std::nullopt;
+    }
+    if (!holds(nCodPago, kFinanciado)) {
+        return std::nullopt;
+    }
+    const QVariant nTipoCont = rsPresen.field(QStringLiteral("nTipoCont"));
+    if (holds(nTipoCont, kContribuyenteComun)) {
+        return nCuota < 1 ? std::optional(kCuotaMayorQueUno) : std::nullopt;
+    }
+    if (holds(nTipoCont, kAgenteDeRetencion)) {
+        return nCuota < 0 ? std::optional(kCuotaMayorOIgualACero) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CuotaRechazada> ValidoCuota(data::Database& db, int nPresen, int nCuota) {
+    using Campo = CuotaRechazada::Campo;
+    const auto rsPresen = db.openRecordset(
+        QStringLiteral("SELECT nPresen, nCodPago, nTipoCont FROM t591Pres WHERE nPresen=?"),
+        data::RecordsetKind::Snapshot, {nPresen});
+    if (rsPresen->eof()) {
+        return CuotaRechazada{kPresentacionInexistente, Campo::Presentacion};
+    }
+    if (const std::optional<QString> mensaje = ruleRejection(*rsPresen, nCuota)) {
+        return CuotaRechazada{*mensaje, Campo::Presentacion};
+    }
+    if (nCuota == 0) {
+        return std::nullopt;  // the down payment, or the single payment, has no instalment row
+    }
+    const auto rsCuota = db.openRecordset(
+        QStringLiteral("SELECT nPresen, nCuota,fVencim FROM t591Cuo WHERE nPresen = ? And "
+                       "nCuota  = ?"),
+        data::RecordsetKind::Snapshot, {nPresen, nCuota});
+    if (rsCuota->eof()) {
+        return CuotaRechazada{kCuotaInexistente, Campo::Cuota};
+    }
+    return std::nullopt;
+}
+
+}  // namespace ley5127::coupon

@@ -1,0 +1,25 @@
+#pragma once
+
+class QWidget;
+
+namespace ley5127::report {
+class ReportDocument;
+}
+
+namespace ley5127::coupon {
+
+// Where the coupon's copies go: the default printer, or a modal preview over the window.
+class CouponDevice {
+  public:
+    virtual ~CouponDevice() = default;
+
+    // Prints one copy; a printer that cannot print throws common::RuntimeError 482.
+    virtual void print(const report::ReportDocument& copy) = 0;
+    // Shows the copy in a modal preview and returns when the user closes it.
+    virtual void preview(const report::ReportDocument& copy, QWidget* owner) = 0;
+};
+
+// The program's printer (the system's default printer) and the report layer's preview.
+CouponDevice& programCouponDevice();
+
+}  // namespace ley5127::coupon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLocale>
+#include <memory>
+#include <vector>
+
+#include "coupon/core/CargoFormulasCR.h"
+#include "report/ReportDocument.h"
+#include "report/ReportLayout.h"
+
+namespace ley5127::data {
+class Recordset;
+}
+
+namespace ley5127::coupon {
+
+// One copy of the coupon laid out: each formula text read back with parseFormula and its constant
+// given to the layout under the formula's name, and the rows of the coupon query (copied, so the
+// document outlives the result set) as the layout's data. A formula text that is not a name and
+// one quoted constant, a formula the layout does not define and a column the layout needs that
+// the row lacks all throw common::RuntimeError 5; nothing is printed raw.
+report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
+                                             const std::vector<Formula>& formulas,
+                                             const data::Recordset& rsCuota,
+                                             const QLocale& locale = QLocale());
+
+}  // namespace ley5127::coupon

@@ -1,0 +1,44 @@
+#include "CouponOutput.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "CouponDevice.h"
+#include "CouponDocument.h"
+#include "CouponLayout.h"
+#include "coupon/core/ConsultaCupon.h"
+#include "coupon/core/PreparoCopia.h"
+#include "data/Recordset.h"
+
+namespace ley5127::coupon {
+
+CouponOutput CouponOutput::program() {
+    return CouponOutput(QCoreApplication::applicationDirPath(), programCouponDevice());
+}
+
+void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino destino, bool chkInt,
+                               QWidget* owner, const std::function<void()>& onPdfFailure,
+                               const QLocale& locale) const {
+    const auto layout = loadCouponLayout(programFolder_);
+    const QStringList copias = destino == Destino::Impresora
+                                   ? QStringList{kCopiaOficina, kCopiaContribuyente}
+                                   : QStringList{kCopiaVistaPrevia};
+    for (const QString& sCopia : copias) {
+        CouponInputs inputs;
+        inputs.aImpLinea = query.aImpLinea;
+        inputs.dInteres = query.dInteres;
+        inputs.chkInt = chkInt;
+        const CouponCopy copy =
+            PreparoCopia(db, programFolder_, *query.rsCuota, inputs, sCopia, onPdfFailure, locale);
+        query.rsCuota = query.reabro(db);
+        const report::ReportDocument document =
+            prepareCouponDocument(layout, copy.formulas.formulas, *query.rsCuota, locale);
+        if (destino == Destino::Impresora) {
+            device_->print(document);
+        } else {
+            device_->preview(document, owner);
+        }
+    }
+}
+
+}  // namespace ley5127::coupon

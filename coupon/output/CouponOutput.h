@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ley5127::data {
+class Database;
+}
+
+namespace ley5127::coupon {
+
+class CouponDevice;
+struct CouponQuery;
+
+// Where a coupon command sends the coupon: the printer ("I") or the preview ("P").
+enum class Destino { Impresora, VistaPrevia };
+
+// The output sequence of a gathered coupon, and what it depends on: the program folder, from
+// which SI404Arx.rpt is read and into which "mancha.bmp" is written, and the device the copies go
+// to.
+class CouponOutput {
+  public:
+    CouponOutput(QString programFolder, CouponDevice& device)
+        : programFolder_(std::move(programFolder)), device_(&device) {}
+
+    // The executable's folder and the program's printer and preview.
+    static CouponOutput program();
+
+    const QString& programFolder() const { return programFolder_; }
+
+    // Reads the layout, then for each copy ("P/A.R.X." and "P/Contribuyente" to the printer, one
+    // blank-labelled copy to the preview): its formulas, barcodes and Manchas row (PreparoCopia),
+    // the coupon query run again so the row carries the new barcodes (it replaces
+    // query.rsCuota), the layout filled and sent to the device. chkInt is the window's
+    // "Con Int. de Financiación" box. A PDF417 symbol that cannot be encoded calls onPdfFailure
+    // and the copy goes on without it. Errors are not handled: an error in the second copy leaves
+    // the first printed.
+    void SalidaCupon(data::Database& db, CouponQuery& query, Destino destino, bool chkInt,
+                     QWidget* owner, const std::function<void()>& onPdfFailure,
+                     const QLocale& locale = QLocale()) const;
+
+  private:
+    QString programFolder_;
+    CouponDevice* device_;
+};
+
+}  // namespace ley5127::coupon

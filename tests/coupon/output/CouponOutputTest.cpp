@@ -1,0 +1,265 @@
+// The coupon laid out from SI404Arx.rpt: every formula in its place, both barcodes read back by
+// an independent decoder from the rasterised PDF, and the errors a command reports.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "coupon/core/ConsultaCupon.h"
+#include "coupon/core/CouponBarcodeData.h"
+#include "coupon/core/CouponFixture.h"
+#include "coupon/core/FormulaText.h"
+#include "coupon/core/Windows1252.h"
+#include "coupon/core/ZxingReader.h"
+#include "coupon/output/CouponDocument.h"
+#include "coupon/output/CouponLayout.h"
+#include "coupon/output/CouponOutput.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+#include "report/PdfOutput.h"
+#include "report/PdfProbe.h"
+#include "report/QtPrinters.h"
+#include "report/Twips.h"
+#include "support/CouponProgram.h"
+#include "support/CouponSheet.h"
+#include "support/RecordingDevice.h"
+
+namespace ley5127::coupon {
+namespace {
+
+using report::testing::PdfPage;
+using testing::CouponProgram;
+using testing::RecordingDevice;
+
+constexpr double kTwipsPerPdfPoint = 20.0;
+
+// The words of the page whose middle lies in the control's box, in reading order.
+QString wordsInControl(const PdfPage& page, const report::ReportDocument& document,
+                       const QString& control) {
+    const QRectF box = QRectF(testing::controlOnSheet(document, control));
+    QStringList words;
+    for (const auto& word : page.words) {
+        if (box.contains(word.box.center() * kTwipsPerPdfPoint)) {
+            words.append(word.text);
+        }
+    }
+    return words.join(u' ');
+}
+
+PdfPage onlyPage(const report::ReportDocument& document, const QString& pdfPath) {
+    report::writePdf(document, pdfPath);
+    const QList<PdfPage> pages = report::testing::readPdfText(pdfPath);
+    EXPECT_EQ(pages.size(), 1);
+    return pages.value(0);
+}
+
+class CouponOutputTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { program_ = new CouponProgram; }
+    static void TearDownTestSuite() {
+        delete program_;
+        program_ = nullptr;
+    }
+
+    data::Database& db() { return program_->db(); }
+
+    // The output sequence of a coupon, as the window runs it once its checks have passed.
+    void run(int nPresen, int nCuota, Destino destino, const QString& folder) {
+        query_ = Consulta(db(), nPresen, nCuota, 0);
+        CouponOutput(folder, device_).SalidaCupon(db(), query_, destino, true, nullptr, [this] {
+            ++pdfFailures_;
+        });
+    }
+    void run(int nPresen, int nCuota, Destino destino) {
+        run(nPresen, nCuota, destino, program_->folder());
+    }
+
+    // What the last copy was made from, worked out again from the row it printed.
+    CouponInputs inputs() const {
+        CouponInputs made;
+        made.aImpLinea = query_.aImpLinea;
+        made.dInteres = query_.dInteres;
+        return made;
+    }
+    CouponRow row() const { return CouponRow::fromRecordset(*query_.rsCuota); }
+    CouponFormulas formulas(const QString& sCopia) const {
+        return CargoFormulasCR(row(), inputs(), sCopia);
+    }
+
+    static CouponProgram* program_;
+    CouponQuery query_;
+    RecordingDevice device_;
+    int pdfFailures_ = 0;
+    QTemporaryDir scratch_;
+};
+
+CouponProgram* CouponOutputTest::program_ = nullptr;
+
+TEST_F(CouponOutputTest, EveryFormulaPrintsItsValueInItsOwnPlace) {
+    struct Case {
+        int nPresen;
+        int nCuota;
+        Destino destino;
+        QStringList copies;
+    };
+    for (const Case& coupon :
+         {Case{testing::kTypeOnePlan, 2, Destino::Impresora, {kCopiaOficina, kCopiaContribuyente}},
+          Case{testing::kTypeTwoPlan, 0, Destino::VistaPrevia, {kCopiaVistaPrevia}}}) {
+        SCOPED_TRACE(coupon.nPresen);
+        device_.copies.clear();
+        run(coupon.nPresen, coupon.nCuota, coupon.destino);
+        ASSERT_EQ(device_.copies.size(), coupon.copies.size());
+        for (qsizetype i = 0; i < coupon.copies.size(); ++i) {
+            const report::ReportDocument& document = device_.copies[i].document;
+            EXPECT_EQ(device_.copies[i].destino, coupon.destino);
+            const PdfPage page = onlyPage(document, scratch_.filePath("copy.pdf"));
+            const CouponFormulas filled = formulas(coupon.copies[i]);
+            ASSERT_EQ(filled.formulas.size(), 25u);
+            for (const Formula& formula : filled.formulas) {
+                const FormulaValue value = parseFormula(formula.text);
+                EXPECT_EQ(wordsInControl(page, document, value.name), value.value.simplified())
+                    << formula.text.toStdString();
+            }
+            EXPECT_EQ(wordsInControl(page, document, "nCtaCte"), QString("123456/7"));
+        }
+    }
+    EXPECT_EQ(pdfFailures_, 0);
+}
+
+TEST_F(CouponOutputTest, BothBarcodesReadBackFromThePageRasterisedAt300Dpi) {
+    run(testing::kTypeOnePlan, 3, Destino::Impresora);
+    ASSERT_EQ(device_.copies.size(), 2);
+    const CouponFormulas filled = formulas(kCopiaContribuyente);
+    const QByteArray digits =
+        (code128Data(row(), workOutFigures(row(), inputs(), QLocale()), QLocale()) + "0")
+            .toLatin1();
+    const QByteArray textoPdf = toWindows1252(filled.sTextoPDF);
+    ASSERT_EQ(digits.size(), 46);
+    ASSERT_EQ(textoPdf.size(), kTextoPdfLength);
+    ASSERT_TRUE(
+        textoPdf.contains("GARC\xCD"
+                          "A P\xC9REZ, JOS\xC9"));
+
+    const report::ReportDocument& document = device_.copies[1].document;
+    const QString pdf = scratch_.filePath("coupon.pdf");
+    report::writePdf(document, pdf);
+    const QImage page = report::testing::rasterizePdfPage(pdf, 1, 300);
+    // Each symbol alone: the decoder aborts on a page holding both.
+    EXPECT_EQ(testing::zxingRead(testing::cropControl(page, 300, document, "Barra", 120),
+                                 QStringLiteral("Code128")),
+              digits);
+    EXPECT_EQ(testing::zxingRead(testing::cropControl(page, 300, document, "Mancha", 120),
+                                 QStringLiteral("PDF417")),
+              textoPdf);
+}
+
+// A program folder whose layout file the case spoils.
+struct LayoutFault {
+    const char* name;
+    std::function<void(const QString& layoutPath)> spoil;
+    int number;
+    QString mentions;
+    bool beforeTheBarcodes;  // a file that cannot be read stops the coupon before it is made
+};
+
+TEST_F(CouponOutputTest, LayoutFileFaultsAreNumberedErrorsAndNothingPrints) {
+    const auto rewrite = [](const QString& path, const std::function<QString(QString)>& change) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(change(text).toUtf8());
+    };
+    const std::vector<LayoutFault> faults = {
+        {"missing", [](const QString& path) { QFile::remove(path); }, 53, "SI404Arx.rpt", true},
+        {"not a file",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkpath(path);
+         },
+         75, "SI404Arx.rpt", true},
+        {"unknown attribute",
+         [&](const QString& path) {
+             rewrite(path, [](QString text) {
+                 return text.replace("field fMsg box", "field fMsg colour=red box");
+             });
+         },
+         5, "colour", true},
+        {"a formula without its field",
+         [&](const QString& path) {
+             rewrite(path, [](QString text) {
+                 return text.replace("field fMsg box", "field fMensaje box");
+             });
+         },
+         5, "fMsg", false},
+        {"a column the row lacks",
+         [&](const QString& path) {
+             rewrite(path, [](QString text) {
+                 return text + "field Expediente box=0,0,100,100 column=cExpte\n";
+             });
+         },
+         5, "cExpte", false},
+    };
+    for (const LayoutFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(QFile::copy(program_->layoutPath(),
+                                QDir(folder.path()).filePath(kCouponLayoutFileName)));
+        fault.spoil(QDir(folder.path()).filePath(kCouponLayoutFileName));
+        db().execute("DELETE FROM Manchas");
+        device_.copies.clear();
+        try {
+            run(testing::kTypeOnePlan, 2, Destino::VistaPrevia, folder.path());
+            ADD_FAILURE() << "no error";
+        } catch (const common::RuntimeError& error) {
+            EXPECT_EQ(error.number(), fault.number);
+            EXPECT_TRUE(error.description().contains(fault.mentions))
+                << error.description().toStdString();
+        }
+        EXPECT_TRUE(device_.copies.isEmpty());
+        EXPECT_EQ(QFile::exists(QDir(folder.path()).filePath("mancha.bmp")),
+                  !fault.beforeTheBarcodes);
+        EXPECT_EQ(program_->manchasRows(), fault.beforeTheBarcodes ? 0 : 1);
+    }
+}
+
+TEST_F(CouponOutputTest, ValuesTheLayoutCannotShowAreErrorsNeverPrintedRaw) {
+    const auto layout = loadCouponLayout(program_->folder());
+    const auto rowWith = [this](const QString& c1, const QByteArray& mancha) {
+        return db().openRecordset("SELECT ?1 AS c1, ?2 AS mancha, 1234567 AS nCtaCte",
+                                  data::RecordsetKind::Snapshot,
+                                  {c1, mancha.isNull() ? QVariant() : QVariant(mancha)});
+    };
+    const auto fine = rowWith(QString(), QByteArray());
+    EXPECT_EQ(prepareCouponDocument(layout, {{25, "Ley= '5127/01'"}}, *fine).pageCount(), 1);
+
+    const struct {
+        const char* name;
+        std::vector<Formula> formulas;
+        QString c1;
+        QByteArray mancha;
+    } faults[] = {
+        {"formula without quotes", {{22, "fNom=GARCIA"}}, {}, {}},
+        {"formula with text after its constant", {{22, "fNom='GARCIA' + 1"}}, {}, {}},
+        {"formula the layout lacks", {{26, "fOtra='x'"}}, {}, {}},
+        {"barcode text without its stop", {}, QStringLiteral("}-Cs"), {}},
+        {"barcode text with a wrong check", {}, QStringLiteral("}-Ct~"), {}},
+        {"picture bytes that are no bitmap", {}, {}, QByteArray("not a bitmap")},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const auto row = rowWith(fault.c1, fault.mancha);
+        try {
+            prepareCouponDocument(layout, fault.formulas, *row);
+            ADD_FAILURE() << "no error";
+        } catch (const common::RuntimeError& error) {
+            EXPECT_EQ(error.number(), 5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ley5127::coupon

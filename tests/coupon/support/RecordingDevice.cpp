@@ -1,0 +1,38 @@
+#include "RecordingDevice.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "common/RuntimeError.h"
+#include "report/PdfOutput.h"
+#include "report/PdfProbe.h"
+
+namespace ley5127::coupon::testing {
+
+void RecordingDevice::print(const report::ReportDocument& copy) {
+    record(Destino::Impresora, copy, nullptr);
+}
+
+void RecordingDevice::preview(const report::ReportDocument& copy, QWidget* owner) {
+    record(Destino::VistaPrevia, copy, owner);
+}
+
+void RecordingDevice::record(Destino destino, const report::ReportDocument& copy, QWidget* owner) {
+    if (failingCopy == copies.size() + 1) {
+        throw common::RuntimeError(482, QStringLiteral("Error de impresora"));
+    }
+    copies.append(Copy{destino, copy, owner ? owner->cursor().shape() : Qt::ArrowCursor});
+}
+
+QStringList pageTexts(const report::ReportDocument& document) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("coupon.pdf"));
+    report::writePdf(document, pdf);
+    QStringList texts;
+    for (const report::testing::PdfPage& page : report::testing::readPdfText(pdf)) {
+        texts.append(page.text());
+    }
+    return texts;
+}
+
+}  // namespace ley5127::coupon::testing

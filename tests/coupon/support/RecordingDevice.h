@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "coupon/output/CouponDevice.h"
+#include "coupon/output/CouponOutput.h"
+#include "report/ReportDocument.h"
+
+namespace ley5127::coupon::testing {
+
+// Keeps the copies a coupon command sends instead of printing or previewing them, and fails as a
+// printer can when asked.
+class RecordingDevice final : public CouponDevice {
+  public:
+    struct Copy {
+        Destino destino;
+        report::ReportDocument document;
+        Qt::CursorShape ownerPointer;  // the window's pointer while the copy went out
+    };
+
+    QList<Copy> copies;
+    std::optional<int> failingCopy;  // the copy (from 1) whose printing fails
+
+    void print(const report::ReportDocument& copy) override;
+    void preview(const report::ReportDocument& copy, QWidget* owner) override;
+
+  private:
+    void record(Destino destino, const report::ReportDocument& copy, QWidget* owner);
+};
+
+// The words of each page of a document, as poppler's pdftotext reads its PDF.
+QStringList pageTexts(const report::ReportDocument& document);
+
+}  // namespace ley5127::coupon::testing

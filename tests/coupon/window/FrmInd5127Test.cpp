@@ -1,0 +1,418 @@
+// The coupon window driven as a clerk uses it, on moratorium tables written by python3-dbf.
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/ModalDriver.h"
+#include "common/widgets/MessageRecorder.h"
+#include "coupon/FrmInd5127.h"
+#include "coupon/ValidoCuota.h"
+#include "coupon/core/CouponFixture.h"
+#include "coupon/output/CouponDevice.h"
+#include "data/Recordset.h"
+#include "report/ReportPreview.h"
+#include "support/CouponProgram.h"
+#include "support/RecordingDevice.h"
+
+using ley5127::common::MessageBoxRequest;
+using ley5127::common::MessageRecorder;
+using ley5127::coupon::CouponOutput;
+using ley5127::coupon::Destino;
+using ley5127::coupon::FrmInd5127;
+using ley5127::coupon::testing::CouponProgram;
+using ley5127::coupon::testing::RecordingDevice;
+using namespace ley5127::coupon::testing;
+
+namespace {
+
+const QString kUbicacion = QStringLiteral("Debe indicar la ubicación correcta del Sistema Ley5127");
+const QString kFirstCopy = QStringLiteral("P/A.R.X.");
+const QString kSecondCopy = QStringLiteral("P/Contribuyente");
+
+QStringList texts(const QList<MessageBoxRequest>& messages) {
+    QStringList shown;
+    for (const MessageBoxRequest& message : messages) {
+        shown << message.text;
+    }
+    return shown;
+}
+
+// The window over a program folder, with its messages and copies recorded.
+class CouponWindow {
+  public:
+    CouponWindow(ley5127::data::Database& db, const QString& programFolder)
+        : window_(db, nullptr, CouponOutput(programFolder, device)) {
+        window_.show();
+        if (!QTest::qWaitForWindowActive(&window_)) {
+            qFatal("the coupon window did not become active");
+        }
+    }
+
+    FrmInd5127& window() { return window_; }
+    QLineEdit& entry(const char* name) { return child<QLineEdit>(name); }
+    QPushButton& button(const char* name) { return child<QPushButton>(name); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+
+    // Types over a box's content, as the clerk does after tabbing into it; "" leaves it empty.
+    void type(const char* box, const QString& digits) {
+        QLineEdit& field = entry(box);
+        field.setFocus(Qt::TabFocusReason);  // selects the whole content
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QTest::keyClicks(&field, digits);
+    }
+
+    void coupon(const QString& presentation, const QString& instalment, const char* command) {
+        type("MskPresen", presentation);
+        type("MskCuota", instalment);
+        click(command);
+    }
+
+    void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+
+    bool enabled(const char* name) { return child<QWidget>(name).isEnabled(); }
+
+    MessageRecorder messages;  // before the window: its start-up may show a message
+    RecordingDevice device;
+
+  private:
+    template <typename Widget>
+    Widget& child(const char* name) {
+        auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("the window has no %s", name);
+        }
+        return *widget;
+    }
+
+    FrmInd5127 window_;
+};
+
+}  // namespace
+
+class FrmInd5127Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { program_ = std::make_unique<CouponProgram>(); }
+    void cleanup() { window_.reset(); }
+
+    void checksBeforeACoupon_data();
+    void checksBeforeACoupon();
+    void printSendsBothCopiesAndLocksTheEntriesUntilNuevo();
+    void previewSendsOneCopyAndLocksNothing();
+    void failureInTheSecondCopyLeavesTheFirstPrintedAndTheEntriesLocked();
+    void searchFillsThePresentationEvenWhenLocked();
+    void searchClosedWithoutAChoice();
+    void enterMovesOnLikeTabAndEscapeCloses();
+    void tablesNotLinked();
+    void layoutFileMissing();
+    void previewInTheReportLayersPreview();
+    void closingReleasesTheCoupon();
+
+  private:
+    CouponWindow& openWindow() {
+        window_.reset();  // its message recorder first gives back the presenter it replaced
+        window_ = std::make_unique<CouponWindow>(program_->db(), program_->folder());
+        return *window_;
+    }
+
+    std::unique_ptr<CouponProgram> program_;
+    std::unique_ptr<CouponWindow> window_;
+};
+
+void FrmInd5127Test::checksBeforeACoupon_data() {
+    QTest::addColumn<QString>("presentation");
+    QTest::addColumn<QString>("instalment");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<QString>("instalmentShown");
+
+    const QByteArray preview("CmdVistaPrevia");
+    const QByteArray print("CmdImprime");
+    const QByteArray presentationBox("MskPresen");
+    const QByteArray instalmentBox("MskCuota");
+    const QString one = QString::number(kTypeOnePlan);
+    const QString two = QString::number(kTypeTwoPlan);
+    const QString cash = QString::number(kCashPlan);
+    using ley5127::coupon::kCuotaDebeSerCero;
+    using ley5127::coupon::kCuotaInexistente;
+    using ley5127::coupon::kCuotaMayorQueUno;
+    using ley5127::coupon::kPresentacionInexistente;
+    using ley5127::coupon::kPresentacionNoValida;
+
+    QTest::newRow("no presentation")
+        << ""
+        << "1" << preview << kPresentacionNoValida << presentationBox << "1__";
+    QTest::newRow("presentation 0, printing")
+        << "0"
+        << "1" << print << kPresentacionNoValida << presentationBox << "1__";
+    QTest::newRow("missing presentation")
+        << "999"
+        << "1" << preview << kPresentacionInexistente << presentationBox << "1__";
+    QTest::newRow("one payment, instalment 3")
+        << cash << "3" << preview << kCuotaDebeSerCero << presentationBox << "3__";
+    QTest::newRow("one payment, instalment 0")
+        << cash << "0" << preview << QString() << QByteArray() << "0__";
+    QTest::newRow("type 1, instalment box empty")
+        << one << "" << preview << kCuotaMayorQueUno << presentationBox << "0__";
+    QTest::newRow("type 1, instalment 0, printing")
+        << one << "0" << print << kCuotaMayorQueUno << presentationBox << "0__";
+    QTest::newRow("type 1, instalment 1")
+        << one << "1" << preview << QString() << QByteArray() << "1__";
+    QTest::newRow("type 1, instalment 7 of 3")
+        << one << "7" << preview << kCuotaInexistente << instalmentBox << "7__";
+    QTest::newRow("type 2, instalment 0")
+        << two << "0" << preview << QString() << QByteArray() << "0__";
+    QTest::newRow("type 2, instalment 2, printing")
+        << two << "2" << print << QString() << QByteArray() << "2__";
+    QTest::newRow("type 2, instalment 3 of 2")
+        << two << "003" << preview << kCuotaInexistente << instalmentBox << "003";
+    // Without a payment code or a taxpayer type no rule rejects instalment 0; the breakdown then
+    // cannot read the empty column.
+    const QString nullRead = QStringLiteral("Error 94 Uso no válido de Null");
+    QTest::newRow("no payment code, instalment 0")
+        << QString::number(kNoPaymentCode) << "0" << preview << nullRead << QByteArray() << "0__";
+    QTest::newRow("financed, no taxpayer type, instalment 0")
+        << QString::number(kNoTaxpayerType) << "0" << preview << nullRead << QByteArray() << "0__";
+    QTest::newRow("locality missing: the coupon query finds no row")
+        << QString::number(kUnknownLocality) << "0" << preview
+        << "Error 3021 No hay un registro activo." << QByteArray() << "0__";
+    QTest::newRow("no payment code, missing instalment")
+        << QString::number(kNoPaymentCode) << "2" << preview << kCuotaInexistente << instalmentBox
+        << "2__";
+    QTest::newRow("financed, no taxpayer type, missing instalment")
+        << QString::number(kNoTaxpayerType) << "4" << preview << kCuotaInexistente << instalmentBox
+        << "4__";
+}
+
+void FrmInd5127Test::checksBeforeACoupon() {
+    QFETCH(QString, presentation);
+    QFETCH(QString, instalment);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, focus);
+    QFETCH(QString, instalmentShown);
+    CouponWindow& window = openWindow();
+
+    window.coupon(presentation, instalment, command.constData());
+    QCOMPARE(window.entry("MskCuota").displayText(), instalmentShown);
+    if (message.isEmpty()) {
+        QCOMPARE(texts(window.messages.messages()), QStringList());
+        QCOMPARE(window.device.copies.size(), command == "CmdImprime" ? 2 : 1);
+        return;
+    }
+    QCOMPARE(texts(window.messages.messages()), QStringList{message});
+    QCOMPARE(window.messages.messages()[0].title, QString("ARX"));
+    QCOMPARE(window.messages.messages()[0].icon, QMessageBox::Critical);
+    if (!focus.isEmpty()) {
+        QCOMPARE(window.focus(), &window.entry(focus.constData()));
+    }
+    QVERIFY(window.device.copies.isEmpty());
+    // A rejected check leaves the window as it was, also for a print.
+    QVERIFY(window.enabled("CmdImprime") && window.enabled("CmdVistaPrevia"));
+    QVERIFY(window.enabled("MskPresen") && window.enabled("MskCuota"));
+}
+
+void FrmInd5127Test::printSendsBothCopiesAndLocksTheEntriesUntilNuevo() {
+    CouponWindow& window = openWindow();
+    window.coupon(QString::number(kTypeOnePlan), "2", "CmdImprime");
+
+    QVERIFY(window.messages.messages().isEmpty());
+    QCOMPARE(window.device.copies.size(), 2);
+    const QStringList first = pageTexts(window.device.copies[0].document);
+    const QStringList second = pageTexts(window.device.copies[1].document);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(second.size(), 1);
+    QVERIFY(first[0].contains(kFirstCopy) && !first[0].contains(kSecondCopy));
+    QVERIFY(second[0].contains(kSecondCopy) && !second[0].contains(kFirstCopy));
+    for (const auto& copy : window.device.copies) {
+        QCOMPARE(copy.destino, Destino::Impresora);
+    }
+    // The last copy's barcodes are the one row of Manchas, and "mancha.bmp" is its picture.
+    QCOMPARE(program_->manchasRows(), 1);
+    const auto* rsCuota = window.window().cupon().rsCuota.get();
+    QVERIFY(rsCuota != nullptr);
+    QFile mancha(program_->path("mancha.bmp"));
+    QVERIFY(mancha.open(QIODevice::ReadOnly));
+    QCOMPARE(mancha.readAll(), rsCuota->field("mancha").toByteArray());
+    QCOMPARE(rsCuota->field("c1").toString().size(), 26);
+
+    for (const char* locked : {"MskPresen", "MskCuota", "CmdImprime", "CmdVistaPrevia"}) {
+        QVERIFY2(!window.enabled(locked), locked);
+    }
+    for (const char* open : {"CmdNew", "CmdSalir", "cmdSeleccionar", "TxtCamino"}) {
+        QVERIFY2(window.enabled(open), open);
+    }
+
+    window.click("CmdNew");
+    for (const char* unlocked : {"MskPresen", "MskCuota", "CmdImprime", "CmdVistaPrevia"}) {
+        QVERIFY2(window.enabled(unlocked), unlocked);
+    }
+    QCOMPARE(window.entry("MskPresen").displayText(), QString("______"));
+    QCOMPARE(window.entry("MskCuota").displayText(), QString("___"));
+    QCOMPARE(window.entry("mskFecha").displayText(), QString("__/__/____"));
+    QVERIFY(!window.enabled("mskFecha"));
+    QCOMPARE(window.focus(), &window.entry("MskPresen"));
+}
+
+void FrmInd5127Test::previewSendsOneCopyAndLocksNothing() {
+    CouponWindow& window = openWindow();
+    window.coupon(QString::number(kTypeTwoPlan), "", "CmdVistaPrevia");
+
+    // The empty box is instalment 0: the down payment of a type-2 plan.
+    QVERIFY(window.messages.messages().isEmpty());
+    QCOMPARE(window.entry("MskCuota").displayText(), QString("0__"));
+    QCOMPARE(window.device.copies.size(), 1);
+    const RecordingDevice::Copy& copy = window.device.copies[0];
+    QCOMPARE(copy.destino, Destino::VistaPrevia);
+    QCOMPARE(copy.ownerPointer, Qt::WaitCursor);
+    QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
+    const QString page = pageTexts(copy.document).value(0);
+    QVERIFY(!page.contains(kFirstCopy) && !page.contains(kSecondCopy));
+    QVERIFY(page.contains("D'ANGELO HNOS. S.R.L."));
+
+    for (const char* open : {"MskPresen", "MskCuota", "CmdImprime", "CmdVistaPrevia"}) {
+        QVERIFY2(window.enabled(open), open);
+    }
+    // The same numbers preview again, then print.
+    window.click("CmdVistaPrevia");
+    window.click("CmdImprime");
+    QCOMPARE(window.device.copies.size(), 4);
+    QCOMPARE(window.device.copies[3].destino, Destino::Impresora);
+    QVERIFY(window.messages.messages().isEmpty());
+}
+
+void FrmInd5127Test::failureInTheSecondCopyLeavesTheFirstPrintedAndTheEntriesLocked() {
+    CouponWindow& window = openWindow();
+    window.device.failingCopy = 2;
+    window.coupon(QString::number(kTypeOnePlan), "3", "CmdImprime");
+
+    QCOMPARE(texts(window.messages.messages()), QStringList{"Error 482 Error de impresora"});
+    QCOMPARE(window.messages.messages()[0].title, QString("ARX"));
+    QCOMPARE(window.device.copies.size(), 1);
+    QVERIFY(pageTexts(window.device.copies[0].document).value(0).contains(kFirstCopy));
+    QVERIFY(!window.enabled("CmdImprime") && !window.enabled("MskPresen"));
+    QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
+}
+
+void FrmInd5127Test::searchFillsThePresentationEvenWhenLocked() {
+    CouponWindow& window = openWindow();
+    window.coupon(QString::number(kTypeOnePlan), "1", "CmdImprime");
+    QVERIFY(!window.enabled("MskPresen"));
+
+    ley5127::testing::onNextModal([](QWidget* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtBusca")), "ANGELO");
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSeleccionar")),
+                          Qt::LeftButton);
+    });
+    window.click("cmdSeleccionar");
+    QCOMPARE(window.entry("MskPresen").displayText(), QString("%1__").arg(kTypeTwoPlan));
+    QVERIFY(!window.enabled("MskPresen"));
+
+    window.click("CmdNew");
+    QCOMPARE(window.entry("MskPresen").displayText(), QString("______"));
+}
+
+void FrmInd5127Test::searchClosedWithoutAChoice() {
+    CouponWindow& window = openWindow();
+    window.type("MskPresen", QString::number(kTypeOnePlan));
+    ley5127::testing::onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
+                          Qt::LeftButton);
+    });
+    window.click("cmdSeleccionar");
+    QCOMPARE(window.entry("MskPresen").displayText(), QString("0_____"));
+
+    window.window().activateWindow();  // nothing else gives it back without a window manager
+    QVERIFY(QTest::qWaitForWindowActive(&window.window()));
+    window.type("MskCuota", "1");
+    window.click("CmdVistaPrevia");
+    QCOMPARE(texts(window.messages.messages()),
+             QStringList{ley5127::coupon::kPresentacionNoValida});
+    QVERIFY(window.device.copies.isEmpty());
+}
+
+void FrmInd5127Test::enterMovesOnLikeTabAndEscapeCloses() {
+    CouponWindow& window = openWindow();
+    QCOMPARE(window.focus(), &window.entry("MskPresen"));
+    QTest::keyClicks(&window.entry("MskPresen"), "1234");
+    QTest::keyClick(&window.entry("MskPresen"), Qt::Key_Return);
+    QTRY_COMPARE(window.focus(), &window.entry("MskCuota"));
+    QCOMPARE(window.entry("MskPresen").displayText(), QString("1234__"));
+
+    // Leaving the instalment box empty puts 0 in it.
+    QTest::keyClick(&window.entry("MskCuota"), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(window.focus(), &window.button("CmdVistaPrevia"));
+    QCOMPARE(window.entry("MskCuota").displayText(), QString("0__"));
+    QVERIFY(window.device.copies.isEmpty());  // Enter pressed no command
+
+    QTest::keyClick(window.focus(), Qt::Key_Escape);
+    QVERIFY(!window.window().isVisible());
+}
+
+void FrmInd5127Test::tablesNotLinked() {
+    ley5127::testing::TestDatabase unlinked;
+    QFile::copy(program_->layoutPath(), unlinked.path("SI404Arx.rpt"));
+    CouponWindow window(unlinked.db(), unlinked.folder());
+    window.messages.clear();  // the start-up's own location message
+
+    window.coupon(QString::number(kTypeOnePlan), "1", "CmdVistaPrevia");
+    window.click("CmdImprime");
+    QCOMPARE(texts(window.messages.messages()), (QStringList{kUbicacion, kUbicacion}));
+    QVERIFY(window.device.copies.isEmpty());
+    QVERIFY(window.enabled("CmdImprime"));  // the check failed before the entries were locked
+}
+
+void FrmInd5127Test::layoutFileMissing() {
+    CouponProgram program;
+    QVERIFY(QFile::remove(program.layoutPath()));
+    CouponWindow window(program.db(), program.folder());
+
+    window.coupon(QString::number(kTypeOnePlan), "2", "CmdVistaPrevia");
+    QCOMPARE(texts(window.messages.messages()),
+             QStringList{"Error 53 No se encontró el archivo " +
+                         QDir::toNativeSeparators(program.layoutPath())});
+    QVERIFY(window.device.copies.isEmpty());
+    QCOMPARE(program.manchasRows(), 0);  // nothing was made of a coupon that cannot print
+}
+
+void FrmInd5127Test::previewInTheReportLayersPreview() {
+    MessageRecorder messages;
+    FrmInd5127 window(program_->db(), nullptr,
+                      CouponOutput(program_->folder(), ley5127::coupon::programCouponDevice()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findChild<QLineEdit*>("MskPresen")->setText(QString::number(kTypeOnePlan));
+    window.findChild<QLineEdit*>("MskCuota")->setText("2");
+
+    int pages = 0;
+    QString caption;
+    ley5127::testing::onNextModal([&](QWidget* dialog) {
+        auto* preview = qobject_cast<ley5127::report::ReportPreview*>(dialog);
+        if (preview != nullptr) {
+            pages = preview->document().pageCount();
+            caption = preview->windowTitle();
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("CmdVistaPrevia"), Qt::LeftButton);
+    QCOMPARE(pages, 1);
+    QCOMPARE(caption, QString("Anticipo - Cuota Ley 5127"));
+    QVERIFY(messages.messages().isEmpty());
+    QVERIFY(window.isVisible());
+}
+
+void FrmInd5127Test::closingReleasesTheCoupon() {
+    CouponWindow& window = openWindow();
+    window.coupon(QString::number(kTypeOnePlan), "2", "CmdVistaPrevia");
+    QVERIFY(window.window().cupon().rsCuota != nullptr);
+    window.click("CmdSalir");
+    QVERIFY(!window.window().isVisible());
+    QVERIFY(window.window().cupon().rsCuota == nullptr);
+}
+
+QTEST_MAIN(FrmInd5127Test)
+#include "FrmInd5127Test.moc"
