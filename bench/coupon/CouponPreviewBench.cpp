@@ -1,0 +1,207 @@
+// From "&Vista Previa" to the coupon ready in the preview, on an office-scale moratorium folder:
+// the whole command as the window runs it, and the median and share of each of its steps, timed
+// by calling the same steps one after another. Exit status 1 when the whole median reaches
+// 100 ms or a coupon fails.
+//
+//     coupon_preview_bench DATA_FOLDER [RUNS]
+//
+// DATA_FOLDER is a moratorium "Datos" folder (bench/generator makes one); the scratch program
+// folder is made in the current folder, on the disk the program would use.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "CouponTimings.h"
+#include "common/widgets/MessageRecorder.h"
+#include "coupon/FrmInd5127.h"
+#include "coupon/ValidoCuota.h"
+#include "coupon/core/CargoFormulasCR.h"
+#include "coupon/core/ManchaFile.h"
+#include "coupon/core/ManchasTable.h"
+#include "coupon/core/Pdf417Encoder.h"
+#include "coupon/output/CouponDevice.h"
+#include "coupon/output/CouponDocument.h"
+#include "coupon/output/CouponLayout.h"
+#include "data/Database.h"
+#include "data/LocalDatabaseFile.h"
+#include "data/ModUtiles.h"
+#include "data/MoratoriumQueries.h"
+#include "data/Recordset.h"
+#include "data/SystemLocation.h"
+#include "debt/CargoArrayLineas.h"
+#include "report/ImageOutput.h"
+
+using namespace ley5127;
+using bench::CouponTimings;
+
+namespace {
+
+constexpr int kDefaultRuns = 60;
+constexpr int kCoupons = 20;    // different presentations, spread over the file
+constexpr int kInstalment = 2;  // an instalment coupon: the instalment form of the query
+constexpr double kBoundSeconds = 0.100;
+constexpr int kScreenDotsPerInch = 96;
+
+// The preview of the bench: the page painted at screen resolution, as it first shows.
+class PaintingDevice final : public coupon::CouponDevice {
+  public:
+    void print(const report::ReportDocument&) override {}
+    void preview(const report::ReportDocument& copy, QWidget*) override {
+        report::renderPageImage(copy, 0, kScreenDotsPerInch);
+    }
+};
+
+// A scratch program folder: its own RizUduvez.mdb with the six tables linked from the data
+// folder and the system folder remembered, and the built coupon layout.
+std::unique_ptr<data::Database> makeProgramFolder(const QString& folder,
+                                                  const QString& dataFolder) {
+    const QString mdb = QDir(folder).filePath(QStringLiteral("RizUduvez.mdb"));
+    data::createLocalDatabaseFile(mdb, QStringLiteral(LEY5127_SCHEMA_FILE));
+    auto db = data::Database::open(mdb);
+    for (const QString& table : data::kLinkedTables) {
+        data::VinculoTabla(*db, table, dataFolder);
+    }
+    QDir systemFolder(dataFolder);
+    systemFolder.cdUp();
+    db->execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"),
+                {QDir::toNativeSeparators(systemFolder.path())});
+    QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT),
+                QDir(folder).filePath(coupon::kCouponLayoutFileName));
+    return db;
+}
+
+// Presentations spread over the file whose instalment coupon passes the window's checks.
+std::vector<int> pickPresentations(data::Database& db) {
+    const int last = db.openRecordset(QStringLiteral("SELECT max(nPresen) AS n FROM t591Pres"),
+                                      data::RecordsetKind::Snapshot)
+                         ->field(QStringLiteral("n"))
+                         .toInt();
+    std::vector<int> picked;
+    for (int step = 1; picked.size() < kCoupons && step < 40 * kCoupons; ++step) {
+        const int nPresen = static_cast<int>(static_cast<long long>(last) * step / (40 * kCoupons));
+        if (!coupon::ValidoCuota(db, nPresen, kInstalment)) {
+            picked.push_back(nPresen);
+        }
+    }
+    return picked;
+}
+
+// One coupon, step by step, as the window's preview command runs them.
+void timeSteps(data::Database& db, const QString& folder, int nPresen, CouponTimings& timings) {
+    const QVariantList params{nPresen, kInstalment};
+    timings.time("validation", [&] { coupon::ValidoCuota(db, nPresen, kInstalment); });
+    std::unique_ptr<data::Recordset> rsCuota;
+    timings.time("coupon query", [&] {
+        rsCuota = db.openRecordset(data::queries::couponInstalment(), data::RecordsetKind::Snapshot,
+                                   params);
+    });
+    coupon::CouponInputs inputs;
+    timings.time("breakdown", [&] {
+        inputs.aImpLinea = debt::CargoArrayLineas(
+            db, debt::CouponDebtInput::fromCouponRow(*rsCuota, nPresen, kInstalment));
+        inputs.dInteres = rsCuota->field(QStringLiteral("nInteres")).toDouble();
+    });
+    coupon::CouponFormulas formulas;
+    timings.time("formulas", [&] {
+        formulas = coupon::CargoFormulasCR(coupon::CouponRow::fromRecordset(*rsCuota), inputs,
+                                           coupon::kCopiaVistaPrevia);
+    });
+    QByteArray vMancha;
+    timings.time("PDF417", [&] {
+        coupon::Pdf417Encoder encoder;
+        if (encoder.CodificoPDF(formulas.sTextoPDF)) {
+            vMancha = encoder.GeneroMancha();
+        }
+    });
+    timings.time("mancha.bmp", [&] { coupon::GraboArchivoMancha(folder, vMancha); });
+    timings.time("Manchas write",
+                 [&] { coupon::GraboManchas(db, nPresen, formulas.sBarra, vMancha); });
+    timings.time("query again", [&] {
+        rsCuota = db.openRecordset(data::queries::couponInstalment(), data::RecordsetKind::Snapshot,
+                                   params);
+    });
+    std::optional<report::ReportDocument> document;
+    timings.time("layout", [&] {
+        document.emplace(coupon::prepareCouponDocument(coupon::loadCouponLayout(folder),
+                                                       formulas.formulas, *rsCuota));
+    });
+    timings.time("page painted",
+                 [&] { report::renderPageImage(*document, 0, kScreenDotsPerInch); });
+}
+
+// The whole command: the boxes filled and "&Vista Previa" pressed, until the page is painted.
+double timeCommand(coupon::FrmInd5127& window, int nPresen) {
+    window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))->setText(QString::number(nPresen));
+    window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))->setText(QString::number(kInstalment));
+    auto* command = window.findChild<QPushButton*>(QStringLiteral("CmdVistaPrevia"));
+    return bench::secondsOf([&] { command->click(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const QString dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
+    QTemporaryDir program(QDir::current().filePath(QStringLiteral("coupon-bench-XXXXXX")));
+    try {
+        auto db = makeProgramFolder(program.path(), dataFolder);
+        std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
+        std::vector<int> presentations;
+        const double picking = bench::secondsOf([&] { presentations = pickPresentations(*db); });
+        if (presentations.empty()) {
+            std::fprintf(stderr, "no presentation has an instalment %d coupon\n", kInstalment);
+            return 1;
+        }
+        std::printf("Instalment %d coupons of %zu presentations, %d runs\n", kInstalment,
+                    presentations.size(), runs);
+        std::printf(
+            "Checking presentations to pick them (first reads of t591Pres, t591Cuo): "
+            "%.0f ms\n",
+            picking * 1e3);
+
+        common::MessageRecorder messages;
+        PaintingDevice device;
+        coupon::FrmInd5127 window(*db, nullptr, coupon::CouponOutput(program.path(), device));
+        // The first coupon of a run opens the other files and builds their equality indexes.
+        std::printf("First coupon of the run: %.0f ms (not in the medians)\n\n",
+                    timeCommand(window, presentations.front()) * 1e3);
+        std::vector<double> commands;
+        CouponTimings steps;
+        for (int run = 0; run < runs; ++run) {
+            const int nPresen = presentations[static_cast<std::size_t>(run) % presentations.size()];
+            commands.push_back(timeCommand(window, nPresen));
+            timeSteps(*db, program.path(), nPresen, steps);
+        }
+        if (!messages.messages().isEmpty()) {
+            std::fprintf(stderr, "the command showed: %s\n",
+                         qPrintable(messages.messages().first().text));
+            return 1;
+        }
+        steps.print();
+        const double median = bench::median(commands);
+        std::printf(
+            "\n\"&Vista Previa\" to the page painted, the window's command: median %.1f ms "
+            "(bound %.0f ms): %s\n",
+            median * 1e3, kBoundSeconds * 1e3, median < kBoundSeconds ? "ok" : "TOO SLOW");
+        return median < kBoundSeconds ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
