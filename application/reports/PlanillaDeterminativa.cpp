@@ -1,0 +1,20 @@
+#include "PlanillaDeterminativa.h"
+
+#include "CargoPlanilla.h"
+#include "StoredLayouts.h"
+#include "report/RecordsetData.h"
+
+namespace ley5127::application {
+
+report::Report avrPlanDeterm(const data::Recordset& rsPresen, const data::Recordset& rsPlanilla,
+                             const QLocale& locale) {
+    report::Report report(avrPlanDetermLayout());
+    report.setCaption(QStringLiteral("Planilla Determinativa"));
+    report.setData(std::make_shared<report::RecordsetData>(rsPlanilla));
+    const PlanillaFields fields = CargoPlanilla(rsPresen, locale);
+    setTexts(report, fields.headerTexts);
+    setFormats(report, fields.detailFormats);
+    return report;
+}
+
+}  // namespace ley5127::application

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLocale>
+#include <functional>
+
+#include "application/SolicitudReports.h"
+
+namespace ley5127::report {
+class ReportDocument;
+}
+
+namespace ley5127::application {
+
+// The application window's two reports, laid out by the report renderer from their stored
+// layouts and shown in the preview.
+class RenderedSolicitudReports final : public SolicitudReports {
+  public:
+    // Shows a laid-out document over owner and returns when the user is done with it.
+    using Presenter = std::function<void(const report::ReportDocument&, QWidget* owner)>;
+
+    // The program's way: the modal preview on the program's printer, with the numbers and dates
+    // of the regional settings.
+    RenderedSolicitudReports();
+    explicit RenderedSolicitudReports(Presenter presenter, QLocale locale = QLocale());
+
+    void showApplicationForm(data::Recordset& rsPresen, const debt::ApplicationDebtLines& lineas,
+                             const QVariant& vDeudTotal, double dAnticipo, QWidget* owner) override;
+    void showDeterminationSheet(data::Recordset& rsPresen, data::Recordset& rsPlanilla,
+                                QWidget* owner) override;
+
+  private:
+    Presenter presenter_;
+    QLocale locale_;
+};
+
+}  // namespace ley5127::application

@@ -1,0 +1,22 @@
+#include "SolicitudFinanciacion.h"
+
+#include "CargoSolicitud.h"
+#include "LegalClause.h"
+#include "StoredLayouts.h"
+#include "data/Recordset.h"
+#include "report/RecordsetData.h"
+
+namespace ley5127::application {
+
+report::Report avrSolFin(data::Recordset& rsPresen, const debt::ApplicationDebtLines& lineas,
+                         const QVariant& vDeudTotal, double dAnticipo, const QLocale& locale) {
+    report::Report report(avrSolFinLayout());
+    report.setCaption(QStringLiteral("Solicitud de Financiación"));
+    rsPresen.moveFirst();
+    report.setData(std::make_shared<report::RecordsetData>(rsPresen));
+    setTexts(report, CargoSolicitud(rsPresen, lineas, vDeudTotal, dAnticipo, locale));
+    setTexts(report, legalClause());
+    return report;
+}
+
+}  // namespace ley5127::application

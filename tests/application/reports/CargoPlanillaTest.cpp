@@ -1,0 +1,88 @@
+// The determination sheet's header texts under two regional settings, and the header values it
+// cannot print without.
+#include <gtest/gtest.h>
+
+#include "ReportsFixture.h"
+#include "application/reports/CargoPlanilla.h"
+#include "common/RuntimeError.h"
+
+namespace ley5127::application::testing {
+namespace {
+
+QVariantMap presentationColumns() {
+    return {{"nPresen", 123456},
+            {"dFecPresen", "2001-05-03"},
+            {"cApyNom", "PÉREZ ANA"},
+            {"cExpte", "E-9/01"},
+            {"nCuit", qint64{20123456789}},
+            {"nCtaCte", 1234567},
+            {"nCodDpcia", 5},
+            {"nTipoCont", 2},
+            {"cNomCalle", "RIVADAVIA"},
+            {"nNroDom", 850},
+            {"cPisoDom", QVariant()},
+            {"cDeptoDom", QVariant()},
+            {"cBarrioDom", QVariant()},
+            {"nCodLoc", 10},
+            {"cNomLoc", "CAPITAL"},
+            {"cNomProv", "ORVANTO"},
+            {"nCodPost", 4000}};
+}
+
+class CargoPlanillaTest : public ::testing::Test {
+  protected:
+    FieldValues header(const QVariantMap& columns, const QLocale& locale) {
+        return CargoPlanilla(*rowOf(program_.db(), columns), locale).headerTexts;
+    }
+
+    ley5127::testing::TestDatabase program_;
+};
+
+TEST_F(CargoPlanillaTest, HeaderTextsUnderTwoRegionalSettings) {
+    struct Expected {
+        const char* field;
+        const char* spanish;
+        const char* english;
+    };
+    const std::vector<Expected> expected{
+        {"fnPresen", "123.456", "123,456"},
+        {"fdFecPresen", "3/5/01", "5/3/01"},
+        {"fcApyNom", "PÉREZ ANA", "PÉREZ ANA"},
+        {"fcExpte", "E-9/01", "E-9/01"},
+        {"fnCuit", "20-12345678-9", "20-12345678-9"},
+        {"fnCtaCte", "123456/7", "123456/7"},
+        {"fnCodDpcia", "/05", "/05"},
+        {"fTipoCont", "2-Ag.Reten.,Percep,Sellos", "2-Ag.Reten.,Percep,Sellos"},
+        {"fDomi", "RIVADAVIA 850 -    - Localidad : 10 - CAPITAL - Provincia :ORVANTO C.P. 4000",
+         "RIVADAVIA 850 -    - Localidad : 10 - CAPITAL - Provincia :ORVANTO C.P. 4000"},
+    };
+    const FieldValues spanish = header(presentationColumns(), spanishArgentina());
+    const FieldValues english = header(presentationColumns(), englishUnitedStates());
+    EXPECT_EQ(spanish.size(), static_cast<qsizetype>(expected.size()));
+    for (const Expected& e : expected) {
+        const QString field = QString::fromLatin1(e.field);
+        EXPECT_EQ(valueOf(spanish, field), QString::fromUtf8(e.spanish)) << e.field;
+        EXPECT_EQ(valueOf(english, field), QString::fromUtf8(e.english)) << e.field;
+    }
+}
+
+TEST_F(CargoPlanillaTest, TaxpayerTypeOneAndAnEmptyFileNumber) {
+    QVariantMap columns = presentationColumns();
+    columns.insert(QStringLiteral("nTipoCont"), 1);
+    columns.insert(QStringLiteral("cExpte"), QVariant());
+    const FieldValues texts = header(columns, englishUnitedStates());
+    EXPECT_EQ(valueOf(texts, QStringLiteral("fTipoCont")),
+              QStringLiteral("1-Comun,FSP,Inmob,Otros"));
+    EXPECT_EQ(valueOf(texts, QStringLiteral("fcExpte")), QString());
+}
+
+TEST_F(CargoPlanillaTest, AnEmptyHeaderValueOtherThanTheFileNumberCannotBePrinted) {
+    for (const char* column : {"cApyNom", "nCuit", "nCodDpcia", "nCtaCte", "dFecPresen"}) {
+        QVariantMap columns = presentationColumns();
+        columns.insert(QString::fromLatin1(column), QVariant());
+        EXPECT_THROW(header(columns, englishUnitedStates()), common::RuntimeError) << column;
+    }
+}
+
+}  // namespace
+}  // namespace ley5127::application::testing

@@ -1,0 +1,43 @@
+#include "WindowDriver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/ModalDriver.h"
+#include "application/FrmSolicitud.h"
+#include "report/ReportPreview.h"
+
+namespace ley5127::application::testing {
+
+bool showActive(frmSolicitud& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void checkPresentation(frmSolicitud& window, int nPresen) {
+    // A preview closed a moment ago may have left the window inactive.
+    showActive(window);
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("MskPresen"));
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Delete);  // the whole content is selected on entry
+    QTest::keyClicks(field, QString::number(nPresen));
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+bool pressAndLookAtPreview(frmSolicitud& window, const char* button,
+                           const std::function<void(report::ReportPreview&)>& look) {
+    bool opened = false;
+    ley5127::testing::onNextModal([&opened, &look](QWidget* modal) {
+        if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
+            opened = true;
+            look(*preview);
+        }
+        modal->close();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    return opened;
+}
+
+}  // namespace ley5127::application::testing

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+namespace ley5127::report {
+class ReportPreview;
+}
+
+namespace ley5127::application {
+class frmSolicitud;
+}
+
+// Drives the application window as the clerk does, for the tests of its print commands.
+namespace ley5127::application::testing {
+
+// Shows the window and waits until it is the active one, so that focus changes reach it.
+bool showActive(frmSolicitud& window);
+
+// Types the presentation number into the number field of the active window and leaves it,
+// which runs the check.
+void checkPresentation(frmSolicitud& window, int nPresen);
+
+// Presses the button and hands the report preview it opens to look, then closes the preview.
+// Returns whether a preview opened.
+bool pressAndLookAtPreview(frmSolicitud& window, const char* button,
+                           const std::function<void(report::ReportPreview&)>& look);
+
+}  // namespace ley5127::application::testing
