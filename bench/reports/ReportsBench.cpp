@@ -1,0 +1,230 @@
+// The application window's two print commands on office-scale data, for the presentation with
+// the longest debt: from "&Imprimir" to the preview's first page ready, and from "Planilla
+// Determinativa" to all the sheet's pages laid out (and to its preview showing). Medians over
+// many runs, and each step's share, timed by calling the same steps one after another; the data
+// query's share is the first step's. Exit status 1 when a median reaches its bound (200 ms for
+// the form, 1 s for the sheet) or a command shows a message.
+//
+//     reports_bench DATA_FOLDER [RUNS]
+//
+// DATA_FOLDER is a moratorium "Datos" folder (generate_sheet_data.py makes one); its highest
+// presentation number is printed. The scratch program folder is made in the current folder.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "CouponTimings.h"
+#include "application/FrmSolicitud.h"
+#include "application/reports/PlanillaDeterminativa.h"
+#include "application/reports/RenderedSolicitudReports.h"
+#include "application/reports/SolicitudFinanciacion.h"
+#include "common/widgets/MessageRecorder.h"
+#include "data/Database.h"
+#include "data/LocalDatabaseFile.h"
+#include "data/ModUtiles.h"
+#include "data/MoratoriumQueries.h"
+#include "data/Recordset.h"
+#include "data/SystemLocation.h"
+#include "debt/CargoArrayLineas.h"
+#include "report/ReportPreview.h"
+
+using namespace ley5127;
+using bench::CouponTimings;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kDefaultRuns = 30;
+constexpr double kFormBoundSeconds = 0.200;
+constexpr double kSheetBoundSeconds = 1.0;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// A scratch program folder: its own RizUduvez.mdb with the six tables linked from the data
+// folder and the system folder remembered, so the window opens as on the clerk's computer.
+std::unique_ptr<data::Database> makeProgramFolder(const QString& folder,
+                                                  const QString& dataFolder) {
+    const QString mdb = QDir(folder).filePath(QStringLiteral("RizUduvez.mdb"));
+    data::createLocalDatabaseFile(mdb, QStringLiteral(LEY5127_SCHEMA_FILE));
+    auto db = data::Database::open(mdb);
+    for (const QString& table : data::kLinkedTables) {
+        data::VinculoTabla(*db, table, dataFolder);
+    }
+    QDir systemFolder(dataFolder);
+    systemFolder.cdUp();
+    db->execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"),
+                {QDir::toNativeSeparators(systemFolder.path())});
+    return db;
+}
+
+// The preview as the program opens it, up to its first page painted on the screen; it does not
+// wait for the user. Notes when the document came laid out and when the page showed.
+struct PreviewTimes {
+    Clock::time_point laidOut;
+    Clock::time_point firstPageShown;
+    int pages = 0;
+};
+
+void showPreviewPainted(const report::ReportDocument& document, QWidget* owner) {
+    report::ReportPreview preview(document, nullptr, owner);
+    preview.show();
+    preview.grab();
+}
+
+// One print command of the window: the button clicked with the presentation already checked.
+// The preview's presenter notes when the document is laid out and its page shown.
+void timeCommand(application::frmSolicitud& window, const char* button,
+                 Clock::time_point& started) {
+    auto* command = window.findChild<QPushButton*>(QString::fromLatin1(button));
+    started = Clock::now();
+    command->click();
+}
+
+// The steps of "&Imprimir", one after another, as the command runs them.
+void timeFormSteps(data::Database& db, data::Recordset& rsPresen, CouponTimings& timings) {
+    const QVariant vDeudTotal = rsPresen.field(QStringLiteral("NDEUDTOTAL"));
+    const double dAnticipo = rsPresen.field(QStringLiteral("NANTICIPO")).toDouble();
+    const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
+    debt::ApplicationDebtLines lineas;
+    timings.time("breakdown query", [&] {
+        lineas = debt::CargoArrayLineas(db, {nPresen, vDeudTotal, dAnticipo});
+    });
+    std::optional<report::ReportDocument> document;
+    timings.time("fields, layout", [&] {
+        document.emplace(application::avrSolFin(rsPresen, lineas, vDeudTotal, dAnticipo).prepare());
+    });
+    timings.time("first page shown", [&] { showPreviewPainted(*document, nullptr); });
+}
+
+// The steps of "Planilla Determinativa", one after another.
+void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, CouponTimings& timings) {
+    const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
+    std::unique_ptr<data::Recordset> rsPlanilla;
+    timings.time("detail query", [&] {
+        rsPlanilla = db.openRecordset(data::queries::determinationDetail(),
+                                      data::RecordsetKind::Dynaset, {nPresen});
+        rsPlanilla->moveFirst();
+    });
+    std::optional<report::ReportDocument> document;
+    timings.time("fields, layout", [&] {
+        document.emplace(application::avrPlanDeterm(rsPresen, *rsPlanilla).prepare());
+    });
+    timings.time("preview shown", [&] { showPreviewPainted(*document, nullptr); });
+}
+
+bool withinBound(const char* what, double median, double bound) {
+    const bool within = median < bound;
+    std::printf("%s: median %.1f ms (bound %.0f ms): %s\n", what, median * 1e3, bound * 1e3,
+                within ? "within" : "OVER");
+    return within;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const QString dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
+    QTemporaryDir program(QDir::current().filePath(QStringLiteral("reports-bench-XXXXXX")));
+    try {
+        auto db = makeProgramFolder(program.path(), dataFolder);
+        const int nPresen =
+            db->openRecordset(QStringLiteral("SELECT max(NPRESEN) AS n FROM t591Pres"),
+                              data::RecordsetKind::Snapshot)
+                ->field(QStringLiteral("n"))
+                .toInt();
+
+        common::MessageRecorder messages;
+        PreviewTimes times;
+        Clock::time_point started;
+        application::RenderedSolicitudReports reports(
+            [&times](const report::ReportDocument& document, QWidget* owner) {
+                times.laidOut = Clock::now();
+                times.pages = document.pageCount();
+                showPreviewPainted(document, owner);
+                times.firstPageShown = Clock::now();
+            });
+        application::frmSolicitud window(*db, nullptr, reports);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            std::fprintf(stderr, "the window did not become active\n");
+            return 1;
+        }
+        // The presentation checked as the clerk leaves the number field.
+        auto* field = window.findChild<QLineEdit*>(QStringLiteral("MskPresen"));
+        field->setFocus();
+        field->setText(QString::number(nPresen));
+        window.findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->setFocus();
+        if (window.rsPresen() == nullptr) {
+            std::fprintf(stderr, "presentation %d was not accepted\n", nPresen);
+            return 1;
+        }
+        auto rsPresen = db->openRecordset(data::queries::presentationCheck(),
+                                          data::RecordsetKind::Dynaset, {nPresen});
+        const int sheetLines = db->openRecordset(data::queries::determinationDetail(),
+                                                 data::RecordsetKind::Snapshot, {nPresen})
+                                   ->recordCount();
+
+        std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
+        // The first print of a run opens the debt file and builds its equality index.
+        timeCommand(window, "cmdImprimir", started);
+        std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
+                    secondsBetween(started, times.firstPageShown) * 1e3);
+        timeCommand(window, "cmdPlanDeterm", started);
+        std::printf("Presentation %d: %d lines on the sheet, %d pages; %d runs\n\n", nPresen,
+                    sheetLines, times.pages, runs);
+
+        std::vector<double> formFirstPage;
+        std::vector<double> sheetLaidOut;
+        std::vector<double> sheetShown;
+        CouponTimings formSteps;
+        CouponTimings sheetSteps;
+        for (int run = 0; run < runs; ++run) {
+            timeCommand(window, "cmdImprimir", started);
+            formFirstPage.push_back(secondsBetween(started, times.firstPageShown));
+            timeCommand(window, "cmdPlanDeterm", started);
+            sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
+            sheetShown.push_back(secondsBetween(started, times.firstPageShown));
+            timeFormSteps(*db, *rsPresen, formSteps);
+            timeSheetSteps(*db, *rsPresen, sheetSteps);
+        }
+        if (!messages.messages().isEmpty()) {
+            std::fprintf(stderr, "a command showed: %s\n",
+                         qPrintable(messages.messages().first().text));
+            return 1;
+        }
+        std::printf("\"&Imprimir\", step by step:\n");
+        formSteps.print();
+        std::printf("\n\"Planilla Determinativa\", step by step:\n");
+        sheetSteps.print();
+        std::printf("\n");
+        const bool formWithin = withinBound("\"&Imprimir\" to the preview's first page ready",
+                                            bench::median(formFirstPage), kFormBoundSeconds);
+        const bool sheetWithin = withinBound("\"Planilla Determinativa\" to all pages laid out",
+                                             bench::median(sheetLaidOut), kSheetBoundSeconds);
+        std::printf("\"Planilla Determinativa\" to its preview showing: median %.1f ms\n",
+                    bench::median(sheetShown) * 1e3);
+        return formWithin && sheetWithin ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
