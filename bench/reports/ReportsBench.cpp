@@ -91,13 +91,17 @@ void timeCommand(application::frmSolicitud& window, const char* button,
 }
 
 // The steps of "&Imprimir", one after another, as the command runs them.
-void timeFormSteps(data::Database& db, data::Recordset& rsPresen, CouponTimings& timings) {
+// Each adds its data query's time to queries too, for that query's share of the whole command.
+void timeFormSteps(data::Database& db, data::Recordset& rsPresen, CouponTimings& timings,
+                   std::vector<double>& queries) {
     const QVariant vDeudTotal = rsPresen.field(QStringLiteral("NDEUDTOTAL"));
     const double dAnticipo = rsPresen.field(QStringLiteral("NANTICIPO")).toDouble();
     const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
     debt::ApplicationDebtLines lineas;
     timings.time("breakdown query", [&] {
-        lineas = debt::CargoArrayLineas(db, {nPresen, vDeudTotal, dAnticipo});
+        queries.push_back(bench::secondsOf([&] {
+            lineas = debt::CargoArrayLineas(db, {nPresen, vDeudTotal, dAnticipo});
+        }));
     });
     std::optional<report::ReportDocument> document;
     timings.time("fields, layout", [&] {
@@ -107,13 +111,16 @@ void timeFormSteps(data::Database& db, data::Recordset& rsPresen, CouponTimings&
 }
 
 // The steps of "Planilla Determinativa", one after another.
-void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, CouponTimings& timings) {
+void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, CouponTimings& timings,
+                    std::vector<double>& queries) {
     const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
     std::unique_ptr<data::Recordset> rsPlanilla;
     timings.time("detail query", [&] {
-        rsPlanilla = db.openRecordset(data::queries::determinationDetail(),
-                                      data::RecordsetKind::Dynaset, {nPresen});
-        rsPlanilla->moveFirst();
+        queries.push_back(bench::secondsOf([&] {
+            rsPlanilla = db.openRecordset(data::queries::determinationDetail(),
+                                          data::RecordsetKind::Dynaset, {nPresen});
+            rsPlanilla->moveFirst();
+        }));
     });
     std::optional<report::ReportDocument> document;
     timings.time("fields, layout", [&] {
@@ -122,10 +129,12 @@ void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, CouponT
     timings.time("preview shown", [&] { showPreviewPainted(*document, nullptr); });
 }
 
-bool withinBound(const char* what, double median, double bound) {
+// The command's median against its bound, with its data query's share of that median.
+bool withinBound(const char* what, double median, double bound, double query) {
     const bool within = median < bound;
-    std::printf("%s: median %.1f ms (bound %.0f ms): %s\n", what, median * 1e3, bound * 1e3,
-                within ? "within" : "OVER");
+    std::printf("%s: median %.1f ms (bound %.0f ms): %s; data query %.1f ms, %.0f%% of it\n", what,
+                median * 1e3, bound * 1e3, within ? "within" : "OVER", query * 1e3,
+                median > 0 ? 100.0 * query / median : 0.0);
     return within;
 }
 
@@ -177,18 +186,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "presentation %d was not accepted\n", nPresen);
             return 1;
         }
-        auto rsPresen = db->openRecordset(data::queries::presentationCheck(),
-                                          data::RecordsetKind::Dynaset, {nPresen});
-        const int sheetLines = db->openRecordset(data::queries::determinationDetail(),
-                                                 data::RecordsetKind::Snapshot, {nPresen})
-                                   ->recordCount();
-
         std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
         // The first print of a run opens the debt file and builds its equality index.
         timeCommand(window, "cmdImprimir", started);
         std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
                     secondsBetween(started, times.firstPageShown) * 1e3);
         timeCommand(window, "cmdPlanDeterm", started);
+        auto rsPresen = db->openRecordset(data::queries::presentationCheck(),
+                                          data::RecordsetKind::Dynaset, {nPresen});
+        const int sheetLines = db->openRecordset(data::queries::determinationDetail(),
+                                                 data::RecordsetKind::Snapshot, {nPresen})
+                                   ->recordCount();
         std::printf("Presentation %d: %d lines on the sheet, %d pages; %d runs\n\n", nPresen,
                     sheetLines, times.pages, runs);
 
@@ -197,14 +205,16 @@ int main(int argc, char** argv) {
         std::vector<double> sheetShown;
         CouponTimings formSteps;
         CouponTimings sheetSteps;
+        std::vector<double> formQueries;
+        std::vector<double> sheetQueries;
         for (int run = 0; run < runs; ++run) {
             timeCommand(window, "cmdImprimir", started);
             formFirstPage.push_back(secondsBetween(started, times.firstPageShown));
             timeCommand(window, "cmdPlanDeterm", started);
             sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
             sheetShown.push_back(secondsBetween(started, times.firstPageShown));
-            timeFormSteps(*db, *rsPresen, formSteps);
-            timeSheetSteps(*db, *rsPresen, sheetSteps);
+            timeFormSteps(*db, *rsPresen, formSteps, formQueries);
+            timeSheetSteps(*db, *rsPresen, sheetSteps, sheetQueries);
         }
         if (!messages.messages().isEmpty()) {
             std::fprintf(stderr, "a command showed: %s\n",
@@ -217,9 +227,11 @@ int main(int argc, char** argv) {
         sheetSteps.print();
         std::printf("\n");
         const bool formWithin = withinBound("\"&Imprimir\" to the preview's first page ready",
-                                            bench::median(formFirstPage), kFormBoundSeconds);
+                                            bench::median(formFirstPage), kFormBoundSeconds,
+                                            bench::median(formQueries));
         const bool sheetWithin = withinBound("\"Planilla Determinativa\" to all pages laid out",
-                                             bench::median(sheetLaidOut), kSheetBoundSeconds);
+                                             bench::median(sheetLaidOut), kSheetBoundSeconds,
+                                             bench::median(sheetQueries));
         std::printf("\"Planilla Determinativa\" to its preview showing: median %.1f ms\n",
                     bench::median(sheetShown) * 1e3);
         return formWithin && sheetWithin ? 0 : 1;
