@@ -1,5 +1,7 @@
 #include "CargoSolicitud.h"
 
+#include <array>
+
 #include "TaxpayerType.h"
 #include "common/NumberFormat.h"
 #include "common/Patterns.h"
@@ -48,11 +50,12 @@ QString periodicidad(const QVariant& nPeriodici) {
     if (nPeriodici.isNull()) {
         return {};
     }
+    // Codes 1 to 5, in this order.
+    static const std::array<const char*, 5> kNames{"Mensual", "Bimestral", "Trimestral",
+                                                   "Cuatrimestral", "Semestral"};
     const double code = common::requireNumber(nPeriodici);
-    static const char* const kNames[] = {"Mensual", "Bimestral", "Trimestral", "Cuatrimestral",
-                                         "Semestral"};
-    for (int index = 0; index < 5; ++index) {
-        if (code == index + 1) {
+    for (std::size_t index = 0; index < kNames.size(); ++index) {
+        if (code == static_cast<double>(index + 1)) {
             return QString::fromLatin1(kNames[index]);
         }
     }
