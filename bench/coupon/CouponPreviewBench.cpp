@@ -53,7 +53,7 @@ constexpr int kScreenDotsPerInch = 96;
 // The preview of the bench: the page painted at screen resolution, as it first shows.
 class PaintingDevice final : public coupon::CouponDevice {
   public:
-    void print(const report::ReportDocument&) override {}
+    void print(const report::ReportDocument&, const QString&) override {}
     void preview(const report::ReportDocument& copy, QWidget*) override {
         report::renderPageImage(copy, 0, kScreenDotsPerInch);
     }

@@ -1,5 +1,7 @@
 #include "CouponDevice.h"
 
+#include <QPrinter>
+
 #include "common/RuntimeError.h"
 #include "report/PrinterOutput.h"
 #include "report/ProgramPrinter.h"
@@ -12,10 +14,15 @@ namespace {
 
 class ProgramCouponDevice final : public CouponDevice {
   public:
-    void print(const report::ReportDocument& copy) override {
+    void print(const report::ReportDocument& copy, const QString& jobTitle) override {
+        QPrinter& printer = report::programPrinter();
+        const QString previousTitle = printer.docName();
+        printer.setDocName(jobTitle);
         try {
-            report::printDocument(copy, report::programPrinter());
+            report::printDocument(copy, printer);
+            printer.setDocName(previousTitle);
         } catch (const report::ReportError& error) {
+            printer.setDocName(previousTitle);
             throw common::RuntimeError(482,
                                        QStringLiteral("Error de impresora: ") + error.message());
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace ley5127::report {
@@ -13,8 +15,9 @@ class CouponDevice {
   public:
     virtual ~CouponDevice() = default;
 
-    // Prints one copy; a printer that cannot print throws common::RuntimeError 482.
-    virtual void print(const report::ReportDocument& copy) = 0;
+    // Prints one copy as a job of that title; a printer that cannot print throws
+    // common::RuntimeError 482.
+    virtual void print(const report::ReportDocument& copy, const QString& jobTitle) = 0;
     // Shows the copy in a modal preview and returns when the user closes it.
     virtual void preview(const report::ReportDocument& copy, QWidget* owner) = 0;
 };

@@ -34,7 +34,8 @@ void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino d
         const report::ReportDocument document =
             prepareCouponDocument(layout, copy.formulas.formulas, *query.rsCuota, locale);
         if (destino == Destino::Impresora) {
-            device_->print(document);
+            // The queue tells the copies apart by their titles.
+            device_->print(document, document.caption() + QStringLiteral(" ") + sCopia);
         } else {
             device_->preview(document, owner);
         }

@@ -38,7 +38,7 @@ constexpr double kTwipsPerPdfPoint = 20.0;
 // The words of the page whose middle lies in the control's box, in reading order.
 QString wordsInControl(const PdfPage& page, const report::ReportDocument& document,
                        const QString& control) {
-    const QRectF box = QRectF(testing::controlOnSheet(document, control));
+    const QRectF box = QRectF(testing::controlOnSheet(document.layout(), control));
     QStringList words;
     for (const auto& word : page.words) {
         if (box.contains(word.box.center() * kTwipsPerPdfPoint)) {
@@ -147,10 +147,10 @@ TEST_F(CouponOutputTest, BothBarcodesReadBackFromThePageRasterisedAt300Dpi) {
     report::writePdf(document, pdf);
     const QImage page = report::testing::rasterizePdfPage(pdf, 1, 300);
     // Each symbol alone: the decoder aborts on a page holding both.
-    EXPECT_EQ(testing::zxingRead(testing::cropControl(page, 300, document, "Barra", 120),
+    EXPECT_EQ(testing::zxingRead(testing::cropControl(page, 300, document.layout(), "Barra", 120),
                                  QStringLiteral("Code128")),
               digits);
-    EXPECT_EQ(testing::zxingRead(testing::cropControl(page, 300, document, "Mancha", 120),
+    EXPECT_EQ(testing::zxingRead(testing::cropControl(page, 300, document.layout(), "Mancha", 120),
                                  QStringLiteral("PDF417")),
               textoPdf);
 }

@@ -2,30 +2,28 @@
 
 #include <stdexcept>
 
-#include "report/ReportDocument.h"
 #include "report/ReportLayout.h"
 #include "report/Twips.h"
 
 namespace ley5127::coupon::testing {
 
-QRect controlOnSheet(const report::ReportDocument& document, const QString& controlName) {
-    const report::ReportLayout& layout = document.layout();
-    for (const report::PlacedBand& band : document.bands(0)) {
-        if (band.section != report::SectionKind::Detail) {
-            continue;
-        }
-        for (const auto& control : layout.section(band.section).controls) {
-            if (control->name() == controlName) {
-                return control->box().translated(layout.page.marginsTwips.left(), band.top);
-            }
+QRect controlOnSheet(const report::ReportLayout& layout, const QString& controlName) {
+    if (layout.height(report::SectionKind::ReportHeader) > 0 ||
+        layout.height(report::SectionKind::PageHeader) > 0) {
+        throw std::runtime_error("the coupon layout has a header band above its detail");
+    }
+    for (const auto& control : layout.section(report::SectionKind::Detail).controls) {
+        if (control->name() == controlName) {
+            return control->box().translated(layout.page.marginsTwips.left(),
+                                             layout.page.marginsTwips.top());
         }
     }
     throw std::runtime_error("the coupon has no control " + controlName.toStdString());
 }
 
-QImage cropControl(const QImage& sheet, int dotsPerInch, const report::ReportDocument& document,
+QImage cropControl(const QImage& sheet, int dotsPerInch, const report::ReportLayout& layout,
                    const QString& controlName, int marginTwips) {
-    const QRect twips = controlOnSheet(document, controlName)
+    const QRect twips = controlOnSheet(layout, controlName)
                             .adjusted(-marginTwips, -marginTwips, marginTwips, marginTwips);
     const double scale = dotsPerInch / report::kTwipsPerInch;
     const QRect dots(static_cast<int>(twips.left() * scale), static_cast<int>(twips.top() * scale),

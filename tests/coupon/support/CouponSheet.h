@@ -5,17 +5,18 @@
 #include <QString>
 
 namespace ley5127::report {
-class ReportDocument;
+struct ReportLayout;
 }
 
 namespace ley5127::coupon::testing {
 
-// Where a control of the coupon's first detail band lies on the sheet, in twips from its corner.
-QRect controlOnSheet(const report::ReportDocument& document, const QString& controlName);
+// Where a control of the coupon's detail band lies on the first page, in twips from the sheet's
+// corner: the coupon has no header band, so the first detail band starts at the top margin.
+QRect controlOnSheet(const report::ReportLayout& layout, const QString& controlName);
 
-// The part of a picture of the sheet (at dotsPerInch) under a control, with a white margin of
-// marginTwips around it, as a clerk's scanner would see that symbol alone.
-QImage cropControl(const QImage& sheet, int dotsPerInch, const report::ReportDocument& document,
+// The part of a picture of the sheet (at dotsPerInch) under a control, with a margin of
+// marginTwips around it, as a scanner held over that symbol alone would see it.
+QImage cropControl(const QImage& sheet, int dotsPerInch, const report::ReportLayout& layout,
                    const QString& controlName, int marginTwips);
 
 }  // namespace ley5127::coupon::testing

@@ -9,19 +9,19 @@
 
 namespace ley5127::coupon::testing {
 
-void RecordingDevice::print(const report::ReportDocument& copy) {
-    record(Destino::Impresora, copy, nullptr);
+void RecordingDevice::print(const report::ReportDocument& copy, const QString& jobTitle) {
+    record(Copy{Destino::Impresora, copy, Qt::ArrowCursor, jobTitle});
 }
 
 void RecordingDevice::preview(const report::ReportDocument& copy, QWidget* owner) {
-    record(Destino::VistaPrevia, copy, owner);
+    record(Copy{Destino::VistaPrevia, copy, owner ? owner->cursor().shape() : Qt::ArrowCursor, {}});
 }
 
-void RecordingDevice::record(Destino destino, const report::ReportDocument& copy, QWidget* owner) {
+void RecordingDevice::record(Copy copy) {
     if (failingCopy == copies.size() + 1) {
         throw common::RuntimeError(482, QStringLiteral("Error de impresora"));
     }
-    copies.append(Copy{destino, copy, owner ? owner->cursor().shape() : Qt::ArrowCursor});
+    copies.append(std::move(copy));
 }
 
 QStringList pageTexts(const report::ReportDocument& document) {

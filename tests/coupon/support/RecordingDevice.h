@@ -17,17 +17,18 @@ class RecordingDevice final : public CouponDevice {
     struct Copy {
         Destino destino;
         report::ReportDocument document;
-        Qt::CursorShape ownerPointer;  // the window's pointer while the copy went out
+        Qt::CursorShape ownerPointer;  // the window's pointer while a preview showed
+        QString jobTitle;              // a printed copy's
     };
 
     QList<Copy> copies;
     std::optional<int> failingCopy;  // the copy (from 1) whose printing fails
 
-    void print(const report::ReportDocument& copy) override;
+    void print(const report::ReportDocument& copy, const QString& jobTitle) override;
     void preview(const report::ReportDocument& copy, QWidget* owner) override;
 
   private:
-    void record(Destino destino, const report::ReportDocument& copy, QWidget* owner);
+    void record(Copy copy);
 };
 
 // The words of each page of a document, as poppler's pdftotext reads its PDF.

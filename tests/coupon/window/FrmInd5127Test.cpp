@@ -231,6 +231,8 @@ void FrmInd5127Test::printSendsBothCopiesAndLocksTheEntriesUntilNuevo() {
     for (const auto& copy : window.device.copies) {
         QCOMPARE(copy.destino, Destino::Impresora);
     }
+    QCOMPARE(window.device.copies[0].jobTitle, "Anticipo - Cuota Ley 5127 " + kFirstCopy);
+    QCOMPARE(window.device.copies[1].jobTitle, "Anticipo - Cuota Ley 5127 " + kSecondCopy);
     // The last copy's barcodes are the one row of Manchas, and "mancha.bmp" is its picture.
     QCOMPARE(program_->manchasRows(), 1);
     const auto* rsCuota = window.window().cupon().rsCuota.get();
