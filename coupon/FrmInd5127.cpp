@@ -138,7 +138,7 @@ void FrmInd5127::placeControls() {
         ->setGeometry(twipsRect(60, 705, 1725, 240));
     MskCuota_->setGeometry(twipsRect(1785, 630, 570, 360));
 
-    // Kept for the coupon's formulas (ChkInt) and as the original form has them; never shown.
+    // Never shown: the formulas read ChkInt, always ticked; the others take part in nothing.
     ChkInt_->setGeometry(twipsRect(1800, 1170, 2430, 105));
     ChkRes_->setGeometry(twipsRect(1800, 1170, 2430, 105));
     mskFecha_->setGeometry(twipsRect(1785, 1695, 1500, 330));
@@ -210,10 +210,8 @@ bool FrmInd5127::ValidoCuota() {
 }
 
 void FrmInd5127::HabilitoControl(bool flag) {
-    for (QWidget* control :
-         {static_cast<QWidget*>(CmdImprime_), static_cast<QWidget*>(CmdVistaPrevia_),
-          static_cast<QWidget*>(MskPresen_), static_cast<QWidget*>(MskCuota_),
-          static_cast<QWidget*>(mskFecha_)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{CmdImprime_, CmdVistaPrevia_,
+                                                            MskPresen_, MskCuota_, mskFecha_}) {
         control->setEnabled(flag);
     }
 }

@@ -45,21 +45,14 @@ std::unique_ptr<report::Control> Barcode128Control::fromLayout(
     report::TextStyle style = report::TextStyle::read(definition.statement, definition.defaultText);
     style.alignment = Qt::AlignHCenter;
     const bool digits = definition.statement.takeFlag(QStringLiteral("digits"));
-    report::BoundValue value = report::BoundValue::read(definition.statement, definition.name);
-    return std::make_unique<Barcode128Control>(definition.name, box, std::move(value),
+    QString column = definition.statement.require(QStringLiteral("column"));
+    return std::make_unique<Barcode128Control>(definition.name, box, std::move(column),
                                                std::move(style), digits);
 }
 
-QStringList Barcode128Control::dataColumns() const {
-    return value_.isBound() ? QStringList{value_.column()} : QStringList{};
-}
-
 void Barcode128Control::checkData(const report::BoundData& data) const {
-    if (!value_.isBound()) {
-        return;
-    }
     for (int row = 0; row < data.rowCount(); ++row) {
-        symbolValues(data.value(row, value_.column()).toString());
+        symbolValues(data.value(row, column_).toString());
     }
 }
 
@@ -72,7 +65,7 @@ int Barcode128Control::digitsHeight() const {
 }
 
 void Barcode128Control::paint(QPainter& painter, const report::RenderContext& context) const {
-    const std::vector<int> values = symbolValues(value_.text(context));
+    const std::vector<int> values = symbolValues(context.columnValue(column_).toString());
     if (values.empty()) {
         return;
     }
