@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "CouponTimings.h"
+#include "StepTimings.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "coupon/ValidoCuota.h"
@@ -40,7 +40,7 @@
 #include "report/ImageOutput.h"
 
 using namespace ley5127;
-using bench::CouponTimings;
+using bench::StepTimings;
 
 namespace {
 
@@ -95,7 +95,7 @@ std::vector<int> pickPresentations(data::Database& db) {
 }
 
 // One coupon, step by step, as the window's preview command runs them.
-void timeSteps(data::Database& db, const QString& folder, int nPresen, CouponTimings& timings) {
+void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimings& timings) {
     const QVariantList params{nPresen, kInstalment};
     timings.time("validation", [&] { coupon::ValidoCuota(db, nPresen, kInstalment); });
     std::unique_ptr<data::Recordset> rsCuota;
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
         std::printf("First coupon of the run: %.0f ms (not in the medians)\n\n",
                     timeCommand(window, presentations.front()) * 1e3);
         std::vector<double> commands;
-        CouponTimings steps;
+        StepTimings steps;
         for (int run = 0; run < runs; ++run) {
             const int nPresen = presentations[static_cast<std::size_t>(run) % presentations.size()];
             commands.push_back(timeCommand(window, nPresen));

@@ -21,7 +21,7 @@
 #include <optional>
 #include <vector>
 
-#include "CouponTimings.h"
+#include "StepTimings.h"
 #include "application/FrmSolicitud.h"
 #include "application/reports/PlanillaDeterminativa.h"
 #include "application/reports/RenderedSolicitudReports.h"
@@ -37,7 +37,7 @@
 #include "report/ReportPreview.h"
 
 using namespace ley5127;
-using bench::CouponTimings;
+using bench::StepTimings;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -92,7 +92,7 @@ void timeCommand(application::frmSolicitud& window, const char* button,
 
 // The steps of "&Imprimir", one after another, as the command runs them.
 // Each adds its data query's time to queries too, for that query's share of the whole command.
-void timeFormSteps(data::Database& db, data::Recordset& rsPresen, CouponTimings& timings,
+void timeFormSteps(data::Database& db, data::Recordset& rsPresen, StepTimings& timings,
                    std::vector<double>& queries) {
     const QVariant vDeudTotal = rsPresen.field(QStringLiteral("NDEUDTOTAL"));
     const double dAnticipo = rsPresen.field(QStringLiteral("NANTICIPO")).toDouble();
@@ -111,7 +111,7 @@ void timeFormSteps(data::Database& db, data::Recordset& rsPresen, CouponTimings&
 }
 
 // The steps of "Planilla Determinativa", one after another.
-void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, CouponTimings& timings,
+void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, StepTimings& timings,
                     std::vector<double>& queries) {
     const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
     std::unique_ptr<data::Recordset> rsPlanilla;
@@ -203,8 +203,8 @@ int main(int argc, char** argv) {
         std::vector<double> formFirstPage;
         std::vector<double> sheetLaidOut;
         std::vector<double> sheetShown;
-        CouponTimings formSteps;
-        CouponTimings sheetSteps;
+        StepTimings formSteps;
+        StepTimings sheetSteps;
         std::vector<double> formQueries;
         std::vector<double> sheetQueries;
         for (int run = 0; run < runs; ++run) {

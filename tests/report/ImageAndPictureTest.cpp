@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "PdfProbe.h"
+#include "support/PdfProbe.h"
 #include "report/ImageOutput.h"
 #include "report/LayoutFile.h"
 #include "report/PdfOutput.h"

@@ -2,7 +2,7 @@
 
 #include <QFontInfo>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "ReportFixtures.h"
 #include "report/FontSubstitutions.h"
 #include "report/LabelControl.h"

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "PdfProbe.h"
-#include "QtPrinters.h"
+#include "support/PdfProbe.h"
+#include "support/QtPrinters.h"
 #include "ReportFixtures.h"
 #include "report/ImageOutput.h"
 #include "report/LayoutFile.h"

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "PdfProbe.h"
-#include "QtPrinters.h"
+#include "support/PdfProbe.h"
+#include "support/QtPrinters.h"
 #include "ReportFixtures.h"
 #include "common/widgets/MessageRecorder.h"
 #include "report/LayoutFile.h"

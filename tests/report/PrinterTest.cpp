@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "PdfProbe.h"
+#include "support/PdfProbe.h"
 #include "ReportFixtures.h"
 #include "report/LayoutFile.h"
 #include "report/PrinterOutput.h"

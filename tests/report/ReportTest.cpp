@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PdfProbe.h"
+#include "support/PdfProbe.h"
 #include "ReportFixtures.h"
 #include "common/RuntimeError.h"
 #include "report/LayoutFile.h"

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <ostream>
 
-#include "QtPrinters.h"
 #include "report/ValueFormat.h"
+#include "support/QtPrinters.h"
 
 namespace ley5127::report {
 namespace {
@@ -15,6 +16,11 @@ struct FormatCase {
     const char* unitedStates;  // en_US
     const char* argentina;     // es_AR
 };
+
+// Names each case by what it shows instead of the bytes of its value.
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class ValueFormatTest : public ::testing::TestWithParam<FormatCase> {};
 

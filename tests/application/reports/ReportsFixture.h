@@ -8,8 +8,8 @@
 #include <QString>
 #include <memory>
 
-#include "PdfProbe.h"
-#include "QtPrinters.h"
+#include "support/PdfProbe.h"
+#include "support/QtPrinters.h"
 #include "data/Recordset.h"
 #include "debt/ApplicationDistribution.h"
 #include "support/TestDatabase.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ZxingReader.h"
+#include "support/ZxingReader.h"
 #include "coupon/core/BarcodeFont.h"
 #include "coupon/core/BarcodePainting.h"
 #include "coupon/core/Code128Patterns.h"

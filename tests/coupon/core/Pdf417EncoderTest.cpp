@@ -7,7 +7,7 @@
 
 #include "CouponFixture.h"
 #include "ErrorNumber.h"
-#include "ZxingReader.h"
+#include "support/ZxingReader.h"
 #include "coupon/core/BarcodePainting.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/PrintModules.h"

@@ -5,7 +5,7 @@
 
 #include "common/RuntimeError.h"
 #include "report/PdfOutput.h"
-#include "report/PdfProbe.h"
+#include "support/PdfProbe.h"
 
 namespace ley5127::coupon::testing {
 

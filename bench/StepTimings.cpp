@@ -1,4 +1,4 @@
-#include "CouponTimings.h"
+#include "StepTimings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +14,7 @@ double median(std::vector<double> seconds) {
     return seconds.size() % 2 == 1 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
 }
 
-std::vector<double>& CouponTimings::samplesOf(const char* step) {
+std::vector<double>& StepTimings::samplesOf(const char* step) {
     const QString name = QString::fromUtf8(step);
     for (Step& known : steps_) {
         if (known.name == name) {
@@ -25,7 +25,7 @@ std::vector<double>& CouponTimings::samplesOf(const char* step) {
     return steps_.back().seconds;
 }
 
-void CouponTimings::print() const {
+void StepTimings::print() const {
     double sum = 0;
     for (const Step& step : steps_) {
         sum += median(step.seconds);

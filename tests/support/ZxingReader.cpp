@@ -1,4 +1,4 @@
-#include "ZxingReader.h"
+#include "support/ZxingReader.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@ namespace ley5127::bench {
 double median(std::vector<double> seconds);
 
 // Wall times of named steps over many runs, kept in the order the steps first ran.
-class CouponTimings {
+class StepTimings {
   public:
     template <class Work>
     void time(const char* step, Work&& work) {
