@@ -104,7 +104,7 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput o
     placeControls();
     setTabOrder();
     // Enter moves on from the entries and must not press a button behind the clerk's back: a
-    // dialog makes its first auto-default button the default one, the location strip's too.
+    // dialog makes its first auto-default button the default one.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
     }

@@ -44,6 +44,10 @@ SystemLocationArea::SystemLocationArea(Database& baseDatos, QWidget* parent)
     CmdVincular_->setObjectName(QStringLiteral("CmdVincular"));
     CmdVincular_->setGeometry(common::twipsRect(4500, 390, 1005, 330));
     common::setBold(*CmdVincular_);
+    // Inside a dialog the first auto-default button would take Enter from every box of the
+    // window: Enter in the location box or a number field must not open the picker or link.
+    cmdUbicacion_->setAutoDefault(false);
+    CmdVincular_->setAutoDefault(false);
 
     // Any change of the folder, typed or set by the program, asks for a new link.
     connect(TxtCamino_, &QLineEdit::textChanged, CmdVincular_,

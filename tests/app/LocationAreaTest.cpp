@@ -148,6 +148,7 @@ class LocationAreaTest : public QObject {
     void folderPickerSetsTextAndEnablesVincular();
     void linkInOneWindowServesTheOther();
     void areaAlongTheTopOfBothWindows();
+    void enterPressesNoButtonOfTheStrip();
 };
 
 void LocationAreaTest::firstUseRemembersDefaultFolder() {
@@ -386,6 +387,38 @@ void LocationAreaTest::areaAlongTheTopOfBothWindows() {
         QCOMPARE(button(*window, "CmdVincular").text(), QStringLiteral("Vincular"));
         QCOMPARE(button(*window, "CmdVincular").mapTo(window, QPoint(0, 0)),
                  origin + QPoint(300, 26));
+    }
+}
+
+// Enter in a window's boxes must neither open the folder picker nor link: a dialog would make the
+// strip's first button its default one.
+void LocationAreaTest::enterPressesNoButtonOfTheStrip() {
+    ley5127::testing::TestDatabase program;
+    MessageRecorder recorder;
+    frmSolicitud application(program.db(), nullptr);
+    FrmInd5127 coupon(program.db(), nullptr);
+    for (QWidget* window : QList<QWidget*>{&application, &coupon}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const qsizetype messagesBefore = recorder.messages().size();
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled()) {
+                continue;
+            }
+            bool modalOpened = false;
+            ley5127::testing::onNextModal(
+                [&modalOpened](QWidget* modal) {
+                    modalOpened = true;
+                    modal->close();
+                },
+                300);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::qWait(350);
+            QVERIFY2(!modalOpened, qPrintable(box->objectName()));
+        }
+        QCOMPARE(recorder.messages().size(), messagesBefore);
+        window->close();
     }
 }
 
