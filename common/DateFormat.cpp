@@ -4,8 +4,12 @@ namespace ley5127::common {
 
 namespace {
 
-// The separator the locale's short date uses between its parts ("/" when it uses none).
+// The separator the locale's short date uses between its parts ("/" when it uses none, and for
+// the C locale, whose dates are spelt out with blanks, of a computer with no regional settings).
 QString dateSeparator(const QLocale& locale) {
+    if (locale.language() == QLocale::C) {
+        return QStringLiteral("/");
+    }
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : shortFormat) {
         if (!c.isLetter() && c != u'\'') {

@@ -23,6 +23,7 @@ TEST(FormatDate, WritesDayMonthYearInPatternOrder) {
 TEST(FormatDate, SlashIsTheLocaleDateSeparator) {
     EXPECT_EQ(formatDate(kSeventhOfMarch, patterns::kDate, kGermany), "07.03.2005");
     EXPECT_EQ(formatDate(kSeventhOfMarch, "dd\\/mm", kGermany), "07/03");  // escaped: literal
+    EXPECT_EQ(formatDate(kSeventhOfMarch, patterns::kDate, QLocale::c()), "07/03/2005");
 }
 
 TEST(FormatDate, NamesComeFromTheLocale) {
