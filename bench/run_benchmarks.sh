@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds the data-layer benchmarks (Release), generates the office-scale data into the build
-# folder when it is missing, and runs them.
+# Builds every benchmark (Release), generates the office-scale data into the build folder when it
+# is missing, and runs them: the data layer, the search dialog, the coupon and the two reports.
 #
 #     bench/run_benchmarks.sh [BUILD_DIR]     (default: build-bench beside bench/)
 set -eu
@@ -25,4 +25,6 @@ fi
 status=0
 "$build_dir/bench/data_layer_bench" "$data_dir" || status=1
 "$build_dir/bench/search_bench" "$data_dir" || status=1
+"$source_dir/bench/coupon/run_coupon_bench.sh" "$build_dir" "$data_dir" || status=1
+"$source_dir/bench/reports/run_reports_bench.sh" "$build_dir" || status=1
 exit $status
