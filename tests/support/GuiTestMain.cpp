@@ -1,4 +1,4 @@
-// GoogleTest entry for the report tests: painting text needs a QGuiApplication, and the tests
+// GoogleTest entry for suites that paint or open windows: they need a QApplication, and they
 // run without a display.
 #include <gtest/gtest.h>
 
