@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "ProgramFolder.h"
 #include "StepTimings.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
@@ -31,7 +32,6 @@
 #include "coupon/output/CouponDocument.h"
 #include "coupon/output/CouponLayout.h"
 #include "data/Database.h"
-#include "data/LocalDatabaseFile.h"
 #include "data/ModUtiles.h"
 #include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
@@ -61,18 +61,10 @@ class PaintingDevice final : public coupon::CouponDevice {
 
 // A scratch program folder: its own RizUduvez.mdb with the six tables linked from the data
 // folder and the system folder remembered, and the built coupon layout.
-std::unique_ptr<data::Database> makeProgramFolder(const QString& folder,
-                                                  const QString& dataFolder) {
-    const QString mdb = QDir(folder).filePath(QStringLiteral("RizUduvez.mdb"));
-    data::createLocalDatabaseFile(mdb, QStringLiteral(LEY5127_SCHEMA_FILE));
-    auto db = data::Database::open(mdb);
-    for (const QString& table : data::kLinkedTables) {
-        data::VinculoTabla(*db, table, dataFolder);
-    }
-    QDir systemFolder(dataFolder);
-    systemFolder.cdUp();
-    db->execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"),
-                {QDir::toNativeSeparators(systemFolder.path())});
+// The scratch program folder with the built coupon layout in it.
+std::unique_ptr<data::Database> makeCouponProgramFolder(const QString& folder,
+                                                        const QString& dataFolder) {
+    auto db = bench::makeProgramFolder(folder, dataFolder);
     QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT),
                 QDir(folder).filePath(coupon::kCouponLayoutFileName));
     return db;
@@ -160,7 +152,7 @@ int main(int argc, char** argv) {
     const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
     QTemporaryDir program(QDir::current().filePath(QStringLiteral("coupon-bench-XXXXXX")));
     try {
-        auto db = makeProgramFolder(program.path(), dataFolder);
+        auto db = makeCouponProgramFolder(program.path(), dataFolder);
         std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
         std::vector<int> presentations;
         const double picking = bench::secondsOf([&] { presentations = pickPresentations(*db); });

@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "ProgramFolder.h"
 #include "StepTimings.h"
 #include "application/FrmSolicitud.h"
 #include "application/reports/PlanillaDeterminativa.h"
@@ -28,7 +29,6 @@
 #include "application/reports/SolicitudFinanciacion.h"
 #include "common/widgets/MessageRecorder.h"
 #include "data/Database.h"
-#include "data/LocalDatabaseFile.h"
 #include "data/ModUtiles.h"
 #include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
@@ -52,21 +52,6 @@ double secondsBetween(Clock::time_point from, Clock::time_point to) {
 
 // A scratch program folder: its own RizUduvez.mdb with the six tables linked from the data
 // folder and the system folder remembered, so the window opens as on the clerk's computer.
-std::unique_ptr<data::Database> makeProgramFolder(const QString& folder,
-                                                  const QString& dataFolder) {
-    const QString mdb = QDir(folder).filePath(QStringLiteral("RizUduvez.mdb"));
-    data::createLocalDatabaseFile(mdb, QStringLiteral(LEY5127_SCHEMA_FILE));
-    auto db = data::Database::open(mdb);
-    for (const QString& table : data::kLinkedTables) {
-        data::VinculoTabla(*db, table, dataFolder);
-    }
-    QDir systemFolder(dataFolder);
-    systemFolder.cdUp();
-    db->execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"),
-                {QDir::toNativeSeparators(systemFolder.path())});
-    return db;
-}
-
 // The preview as the program opens it, up to its first page painted on the screen; it does not
 // wait for the user. Notes when the document came laid out and when the page showed.
 struct PreviewTimes {
@@ -153,7 +138,7 @@ int main(int argc, char** argv) {
     const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
     QTemporaryDir program(QDir::current().filePath(QStringLiteral("reports-bench-XXXXXX")));
     try {
-        auto db = makeProgramFolder(program.path(), dataFolder);
+        auto db = bench::makeProgramFolder(program.path(), dataFolder);
         const int nPresen =
             db->openRecordset(QStringLiteral("SELECT max(NPRESEN) AS n FROM t591Pres"),
                               data::RecordsetKind::Snapshot)

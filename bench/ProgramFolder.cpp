@@ -1,0 +1,26 @@
+#include "ProgramFolder.h"
+
+#include <QDir>
+
+#include "data/LocalDatabaseFile.h"
+#include "data/ModUtiles.h"
+#include "data/SystemLocation.h"
+
+namespace ley5127::bench {
+
+std::unique_ptr<data::Database> makeProgramFolder(const QString& folder,
+                                                  const QString& dataFolder) {
+    const QString mdb = QDir(folder).filePath(QStringLiteral("RizUduvez.mdb"));
+    data::createLocalDatabaseFile(mdb, QStringLiteral(LEY5127_SCHEMA_FILE));
+    auto db = data::Database::open(mdb);
+    for (const QString& table : data::kLinkedTables) {
+        data::VinculoTabla(*db, table, dataFolder);
+    }
+    QDir systemFolder(dataFolder);
+    systemFolder.cdUp();
+    db->execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (?, ?)"),
+                {data::kLey, QDir::toNativeSeparators(systemFolder.path())});
+    return db;
+}
+
+}  // namespace ley5127::bench
