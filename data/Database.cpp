@@ -6,13 +6,15 @@
 
 #include "EngineErrors.h"
 #include "SqlFunctions.h"
-#include "SqliteValues.h"
 #include "Statement.h"
 #include "data/dbf/DbaseModule.h"
 
 namespace ley5127::data {
 
 namespace {
+
+// Rows read at once by openRecordsetOnDemand: more than a grid shows on one screen.
+constexpr int kFirstRowsOnDemand = 256;
 
 [[noreturn]] void failOpen(sqlite3* db, int rc, const QString& path) {
     const int primary = rc & 0xff;
@@ -72,8 +74,15 @@ Database::~Database() {
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, RecordsetKind kind,
                                                    const QVariantList& params) {
-    Statement statement(db_, sql, params, tableDefs_.get());
-    sqlite3_stmt* stmt = statement.handle();
+    auto recordset = openRecordsetOnDemand(sql, kind, params);
+    recordset->fetchAll();
+    return recordset;
+}
+
+std::unique_ptr<Recordset> Database::openRecordsetOnDemand(const QString& sql, RecordsetKind kind,
+                                                           const QVariantList& params) {
+    auto statement = std::make_unique<Statement>(db_, sql, params, tableDefs_.get());
+    sqlite3_stmt* stmt = statement->handle();
     const int columnCount = sqlite3_column_count(stmt);
     QStringList columns;
     QStringList baseTables;
@@ -83,14 +92,11 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, Recordset
         baseTables << QString::fromUtf8(sqlite3_column_table_name(stmt, i));
         baseColumns << QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
     }
-    std::vector<QVariant> values;
-    while (statement.step()) {
-        for (int i = 0; i < columnCount; ++i) {
-            values.push_back(columnValue(stmt, i));
-        }
-    }
-    return std::make_unique<Recordset>(db_, kind, std::move(columns), std::move(baseTables),
-                                       std::move(baseColumns), std::move(values));
+    auto recordset =
+        std::make_unique<Recordset>(db_, kind, std::move(columns), std::move(baseTables),
+                                    std::move(baseColumns), std::move(statement));
+    recordset->fetchMore(kFirstRowsOnDemand);
+    return recordset;
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {

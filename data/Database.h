@@ -23,6 +23,10 @@ class Database {
 
     std::unique_ptr<Recordset> openRecordset(const QString& sql, RecordsetKind kind,
                                              const QVariantList& params = {});
+    // The same, reading only the first rows now and the rest as the caller fetches them: a list
+    // of thousands shown in a grid is ready as soon as its first screen is.
+    std::unique_ptr<Recordset> openRecordsetOnDemand(const QString& sql, RecordsetKind kind,
+                                                     const QVariantList& params = {});
     // Runs an action statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     TableDefs& tableDefs() { return *tableDefs_; }

@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "DbError.h"
+#include "SqliteValues.h"
 #include "Statement.h"
 
 namespace ley5127::data {
@@ -17,21 +18,45 @@ QString quoted(const QString& identifier) {
 }  // namespace
 
 Recordset::Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
-                     QStringList baseColumns, std::vector<QVariant> values)
+                     QStringList baseColumns, std::unique_ptr<Statement> rows)
     : db_(db),
       kind_(kind),
       columns_(std::move(columns)),
       baseTables_(std::move(baseTables)),
       baseColumns_(std::move(baseColumns)),
-      values_(std::move(values)),
-      rowCount_(columns_.isEmpty() ? 0
-                                   : values_.size() / static_cast<std::size_t>(columns_.size())) {}
+      rows_(std::move(rows)) {}
+
+Recordset::~Recordset() = default;
+
+bool Recordset::fetchMore(int maxRows) {
+    for (int read = 0; rows_ && read < maxRows; ++read) {
+        if (!rows_->step()) {
+            rows_.reset();  // finalized at once: a finished statement holds nothing open
+            break;
+        }
+        for (int column = 0; column < columns_.size(); ++column) {
+            values_.push_back(columnValue(rows_->handle(), column));
+        }
+        ++rowCount_;
+    }
+    return rows_ != nullptr;
+}
+
+void Recordset::stopFetching() { rows_.reset(); }
+
+void Recordset::fetchAll() {
+    while (fetchMore(4096)) {
+    }
+}
 
 void Recordset::moveNext() {
     if (eof()) {
         throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("No hay un registro activo."));
     }
     ++current_;
+    if (current_ == rowCount_) {
+        fetchMore(1);  // walking on reads the rows not read yet
+    }
 }
 
 void Recordset::moveTo(int row) {

@@ -11,15 +11,26 @@ struct sqlite3;
 
 namespace ley5127::data {
 
+class Statement;
+
 enum class RecordsetKind { Dynaset = 2, Snapshot = 4 };
 
-// The rows of one query, read in full when it is opened. A dynaset can also add rows to the
-// table its columns come from. Field names match without regard to letter case; a null value
-// is a null QVariant.
+// The rows of one query. A dynaset can also add rows to the table its columns come from. Field
+// names match without regard to letter case; a null value is a null QVariant.
+// Rows are read from the statement as they are asked for: openRecordset reads them all unless
+// the caller asks to read on demand (a long list shown in a grid), and then recordCount() counts
+// the rows read so far, which is more than zero whenever the query has a row.
 class Recordset {
   public:
     Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
-              QStringList baseColumns, std::vector<QVariant> values);
+              QStringList baseColumns, std::unique_ptr<Statement> rows);
+    ~Recordset();
+
+    // Reads up to maxRows more rows; false when the statement has none left. Throws DbError.
+    bool fetchMore(int maxRows);
+    void fetchAll();
+    bool canFetchMore() const { return rows_ != nullptr; }
+    void stopFetching();
 
     RecordsetKind kind() const { return kind_; }
     bool eof() const { return current_ >= rowCount_; }
@@ -51,8 +62,9 @@ class Recordset {
     QStringList columns_;
     QStringList baseTables_;
     QStringList baseColumns_;
-    std::vector<QVariant> values_;  // row after row, fieldCount() values each
-    std::size_t rowCount_;
+    std::unique_ptr<Statement> rows_;  // the rows not read yet; null once all are read
+    std::vector<QVariant> values_;     // row after row, fieldCount() values each
+    std::size_t rowCount_ = 0;
     std::size_t current_ = 0;
     std::unique_ptr<std::vector<std::optional<QVariant>>> pending_;  // the row being added
 };

@@ -72,6 +72,8 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWi
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmBuscaPresen::Seleccionar);
     connect(dbgPresenta_, &QTableView::doubleClicked, this, &FrmBuscaPresen::Seleccionar);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
+    connect(model_, &PresentationListModel::fetchFailed, this,
+            [this](const QString& message) { common::showCriticalMessage(this, message); });
 
     if (opener != nullptr) {
         common::CentroFormulario(*opener->window(), *this);
@@ -81,7 +83,7 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWi
 
 bool FrmBuscaPresen::showRows(const QString& sql, const QVariantList& params) {
     try {
-        model_->setRecordset(db_.openRecordset(sql, data::RecordsetKind::Dynaset, params));
+        model_->setRecordset(db_.openRecordsetOnDemand(sql, data::RecordsetKind::Dynaset, params));
     } catch (const std::exception& error) {
         // The rows shown before stay, so the dialog remains usable.
         common::showCommandError(this, error);

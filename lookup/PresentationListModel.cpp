@@ -1,17 +1,26 @@
 #include "PresentationListModel.h"
 
+#include "common/widgets/MessageBoxes.h"
+
 namespace ley5127::lookup {
+
+namespace {
+
+constexpr int kRowsPerFetch = 512;
+
+}  // namespace
 
 void PresentationListModel::setRecordset(std::unique_ptr<data::Recordset> recordset) {
     beginResetModel();
     recordset_ = std::move(recordset);
+    shownRows_ = recordset_ ? recordset_->recordCount() : 0;
     numberColumn_ = recordset_ ? recordset_->fieldIndex(QStringLiteral("nPresen")) : -1;
     nameColumn_ = recordset_ ? recordset_->fieldIndex(QStringLiteral("cApyNom")) : -1;
     endResetModel();
 }
 
 int PresentationListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !recordset_ ? 0 : recordset_->recordCount();
+    return parent.isValid() ? 0 : shownRows_;
 }
 
 int PresentationListModel::columnCount(const QModelIndex& parent) const {
@@ -35,6 +44,32 @@ QVariant PresentationListModel::headerData(int section, Qt::Orientation orientat
         return QString();  // the row selector: a blank button per row
     }
     return section == 0 ? QStringLiteral("Presentación") : QStringLiteral("Razón Social");
+}
+
+bool PresentationListModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && recordset_ && recordset_->canFetchMore();
+}
+
+void PresentationListModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) {
+        return;
+    }
+    QString failure;
+    try {
+        recordset_->fetchMore(kRowsPerFetch);
+    } catch (const std::exception& error) {
+        failure = common::commandErrorText(error);
+        recordset_->stopFetching();
+    }
+    const int read = recordset_->recordCount();
+    if (read > shownRows_) {
+        beginInsertRows(QModelIndex(), shownRows_, read - 1);
+        shownRows_ = read;
+        endInsertRows();
+    }
+    if (!failure.isEmpty()) {
+        emit fetchFailed(failure);
+    }
 }
 
 Qt::ItemFlags PresentationListModel::flags(const QModelIndex& index) const {

@@ -25,9 +25,17 @@ class PresentationListModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The rows are read from the result set as the grid scrolls to them.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+  signals:
+    // Reading further rows failed; the rows read so far stay. The text is the command message.
+    void fetchFailed(const QString& message);
 
   private:
     std::unique_ptr<data::Recordset> recordset_;
+    int shownRows_ = 0;  // the rows of the result set the grid knows of
     int numberColumn_ = -1;
     int nameColumn_ = -1;
 };

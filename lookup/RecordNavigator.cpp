@@ -54,7 +54,14 @@ void RecordNavigator::moveNext() {
     moveTo(view_.currentIndex().row() + 1);
 }
 void RecordNavigator::moveLast() {
-    moveTo(view_.model() ? view_.model()->rowCount() - 1 : -1);
+    QAbstractItemModel* model = view_.model();
+    if (model == nullptr) {
+        return;
+    }
+    while (model->canFetchMore(QModelIndex())) {  // the last row may not be read yet
+        model->fetchMore(QModelIndex());
+    }
+    moveTo(model->rowCount() - 1);
 }
 
 void RecordNavigator::moveTo(int row) {

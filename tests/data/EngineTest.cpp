@@ -81,6 +81,34 @@ TEST(Recordset, NullsAndValueTypes) {
     EXPECT_DOUBLE_EQ(row->field("R").toDouble(), 1.5);
 }
 
+TEST(Recordset, OnDemandReadsRowsAsTheyAreAskedFor) {
+    TestDatabase scratch;
+    Database& db = scratch.db();
+    db.execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+        "INSERT INTO Manchas (nPresen) SELECT i FROM n");
+    auto rows = db.openRecordsetOnDemand("SELECT nPresen FROM Manchas ORDER BY nPresen DESC",
+                                         RecordsetKind::Dynaset);
+    EXPECT_GT(rows->recordCount(), 0);
+    EXPECT_LT(rows->recordCount(), 1000);
+    EXPECT_TRUE(rows->canFetchMore());
+    int walked = 0;
+    int last = 0;
+    for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
+        last = rows->field("nPresen").toInt();
+        ++walked;
+    }
+    EXPECT_EQ(walked, 1000);
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(rows->recordCount(), 1000);
+    EXPECT_FALSE(rows->canFetchMore());
+
+    auto empty = db.openRecordsetOnDemand("SELECT nPresen FROM Manchas WHERE nPresen < 0",
+                                          RecordsetKind::Dynaset);
+    EXPECT_TRUE(empty->eof());
+    EXPECT_EQ(empty->recordCount(), 0);
+}
+
 TEST(Execute, BoundTextIsStoredUnchangedAndChangesAreCounted) {
     TestDatabase scratch;
     Database& db = scratch.db();

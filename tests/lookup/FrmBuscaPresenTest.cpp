@@ -158,6 +158,27 @@ class FrmBuscaPresenTest : public QObject {
         QCOMPARE(shownNames(dialog), (QStringList{"NUÑEZ MARÍA", "nuñez pedro"}));
     }
 
+    // A long list is read as the grid reaches its rows; the last button reads to the end.
+    void aLongListIsReadAsTheGridScrolls() {
+        TestDatabase office;
+        QList<QVariantMap> presentations;
+        for (int n = 1; n <= 2000; ++n) {
+            presentations.append(
+                {{"NPRESEN", n}, {"CAPYNOM", QString("NOMBRE %1").arg(n, 4, 10, QChar('0'))}});
+        }
+        office.linkMoratorium({{"t591Pres", presentations}});
+        clsBuscaPresenta result;
+        FrmBuscaPresen dialog(office.db(), result, nullptr);
+        dialog.show();
+        QAbstractItemModel* model = dialog.dbgPresenta().model();
+        QVERIFY(model->rowCount() < 2000);
+        dialog.datPresenta().moveLast();
+        QCOMPARE(model->rowCount(), 2000);
+        dialog.Seleccionar();
+        QCOMPARE(result.nPresen, 2000);
+        QCOMPARE(result.cApyNom, QString("NOMBRE 2000"));
+    }
+
   private:
     std::unique_ptr<TestDatabase> scratch_;
 };
