@@ -17,7 +17,7 @@ struct DbfTable {
     QString name;
     QList<QVariantMap> rows;
     QString codepage = QStringLiteral("cp850");
-    QString fields;      // python3-dbf field spec; empty for the moratorium tables
+    QString fields;      // python3-dbf field list; empty for the moratorium tables
     QList<int> deleted;  // indexes of rows to mark deleted
     QString file;        // file name when it is not <name>.dbf
 };

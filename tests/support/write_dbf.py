@@ -2,7 +2,7 @@
 """Writes dBASE tables with python3-dbf from a JSON description (argument or standard input).
 
 {"folder": "...", "tables": [{"name": "t591Pres", "codepage": "cp850",
-  "fields": "optional python3-dbf spec; the moratorium tables have theirs",
+  "fields": "optional python3-dbf field list; the moratorium tables have theirs",
   "rows": [{"NPRESEN": 1, "DFECPRESEN": "2001-05-03"}, [1, "..."]], "deleted": [0]}]}
 
 Row dicts name columns without regard to case; missing columns are written blank. Date fields
@@ -41,15 +41,15 @@ def build_row(row, types):
     return tuple(convert(v, ftype) for v, (_, ftype) in zip(row, types))
 
 
-def write_table(folder, spec):
-    fields = spec.get("fields") or TABLES[spec["name"]]
-    path = os.path.join(folder, spec.get("file", spec["name"] + ".dbf"))
-    table = dbf.Table(path, fields, codepage=spec.get("codepage", "cp850"), dbf_type="db3")
+def write_table(folder, desc):
+    fields = desc.get("fields") or TABLES[desc["name"]]
+    path = os.path.join(folder, desc.get("file", desc["name"] + ".dbf"))
+    table = dbf.Table(path, fields, codepage=desc.get("codepage", "cp850"), dbf_type="db3")
     table.open(dbf.READ_WRITE)
     types = field_types(table)
-    for row in spec.get("rows", []):
+    for row in desc.get("rows", []):
         table.append(build_row(row, types))
-    for index in spec.get("deleted", []):
+    for index in desc.get("deleted", []):
         dbf.delete(table[index])
     table.close()
 
@@ -58,8 +58,8 @@ def main():
     text = open(sys.argv[1], encoding="utf-8").read() if len(sys.argv) > 1 else sys.stdin.read()
     doc = json.loads(text)
     os.makedirs(doc["folder"], exist_ok=True)
-    for spec in doc["tables"]:
-        write_table(doc["folder"], spec)
+    for desc in doc["tables"]:
+        write_table(doc["folder"], desc)
 
 
 if __name__ == "__main__":
