@@ -389,6 +389,20 @@ void setError(sqlite3_vtab* vtab, const std::string& message) {
     vtab->zErrMsg = sqlite3_mprintf("%s", message.c_str());
 }
 
+// Runs a cursor callback: SQLite must never see an exception, and a reader error reaches the
+// query with the file's name in its text.
+template <class Call>
+int guardedCursorCall(sqlite3_vtab_cursor* cursor, Call&& call) noexcept {
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    } catch (const std::exception& e) {
+        setError(cursor->pVtab, std::string("dbase4: ") + e.what());
+        return SQLITE_ERROR;
+    }
+}
+
 std::string declaration(const Snapshot& s) {
     std::string sql = "CREATE TABLE x(";
     std::string name;
@@ -723,7 +737,7 @@ Probe probeKey(const Snapshot& s, const Field& f, sqlite3_value* value, std::uin
 
 int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc,
             sqlite3_value** argv) noexcept {
-    try {
+    return guardedCursorCall(cursor, [&] {
         auto& c = *static_cast<DbfCursor*>(cursor);
         auto& vt = *static_cast<DbfVtab*>(c.pVtab);
         c.eof = false;
@@ -769,16 +783,11 @@ int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc,
         c.lookup = false;
         c.end = s.header.recordCount;
         return settleScan(c);
-    } catch (const std::bad_alloc&) {
-        return SQLITE_NOMEM;
-    } catch (const std::exception& e) {
-        setError(cursor->pVtab, std::string("dbase4: ") + e.what());
-        return SQLITE_ERROR;
-    }
+    });
 }
 
 int xNext(sqlite3_vtab_cursor* cursor) noexcept {
-    try {
+    return guardedCursorCall(cursor, [&] {
         auto& c = *static_cast<DbfCursor*>(cursor);
         if (c.lookup) {
             ++c.position;
@@ -786,12 +795,7 @@ int xNext(sqlite3_vtab_cursor* cursor) noexcept {
         }
         ++c.row;
         return settleScan(c);
-    } catch (const std::bad_alloc&) {
-        return SQLITE_NOMEM;
-    } catch (const std::exception& e) {
-        setError(cursor->pVtab, std::string("dbase4: ") + e.what());
-        return SQLITE_ERROR;
-    }
+    });
 }
 
 int xEof(sqlite3_vtab_cursor* cursor) noexcept {

@@ -13,6 +13,7 @@
 #include "data/Recordset.h"
 #include "data/SystemLocation.h"
 #include "support/TestDatabase.h"
+#include "support/WindowChild.h"
 
 using ley5127::application::frmSolicitud;
 using ley5127::common::MessageBoxRequest;
@@ -189,11 +190,7 @@ class ApplicationWindow {
   private:
     template <typename Widget>
     Widget& child(const char* name) {
-        auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("the window has no %s", name);
-        }
-        return *widget;
+        return ley5127::testing::windowChild<Widget>(window_, name);
     }
 
     frmSolicitud window_;

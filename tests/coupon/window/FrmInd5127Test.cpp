@@ -15,6 +15,7 @@
 #include "report/ReportPreview.h"
 #include "support/CouponProgram.h"
 #include "support/RecordingDevice.h"
+#include "support/WindowChild.h"
 
 using ley5127::common::MessageBoxRequest;
 using ley5127::common::MessageRecorder;
@@ -79,11 +80,7 @@ class CouponWindow {
   private:
     template <typename Widget>
     Widget& child(const char* name) {
-        auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("the window has no %s", name);
-        }
-        return *widget;
+        return ley5127::testing::windowChild<Widget>(window_, name);
     }
 
     FrmInd5127 window_;
