@@ -42,7 +42,9 @@ bool Recordset::fetchMore(int maxRows) {
     return rows_ != nullptr;
 }
 
-void Recordset::stopFetching() { rows_.reset(); }
+void Recordset::stopFetching() {
+    rows_.reset();
+}
 
 void Recordset::fetchAll() {
     while (fetchMore(4096)) {

@@ -3,6 +3,8 @@
 
 #include "data/dbf/CodePage.h"
 
+// Eight code points a row.
+// clang-format off
 namespace ley5127::dbf::detail {
 
 static constexpr char16_t kCp437[128] = {
@@ -505,3 +507,4 @@ const CodePageTable kCodePageTables[] = {
 const int kCodePageTableCount = 26;
 
 }  // namespace ley5127::dbf::detail
+// clang-format on

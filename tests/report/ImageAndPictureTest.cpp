@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/PdfProbe.h"
 #include "report/ImageOutput.h"
 #include "report/LayoutFile.h"
 #include "report/PdfOutput.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
 #include "report/TableData.h"
+#include "support/PdfProbe.h"
 
 namespace ley5127::report {
 namespace {

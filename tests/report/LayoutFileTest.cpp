@@ -2,13 +2,13 @@
 
 #include <QFontInfo>
 
-#include "support/QtPrinters.h"
 #include "ReportFixtures.h"
 #include "report/FontSubstitutions.h"
 #include "report/LabelControl.h"
 #include "report/LayoutFile.h"
 #include "report/LayoutParser.h"
 #include "report/ReportError.h"
+#include "support/QtPrinters.h"
 
 namespace ley5127::report {
 namespace {

@@ -4,13 +4,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "support/PdfProbe.h"
-#include "support/QtPrinters.h"
 #include "ReportFixtures.h"
 #include "report/ImageOutput.h"
 #include "report/LayoutFile.h"
 #include "report/PdfOutput.h"
 #include "report/Report.h"
+#include "support/PdfProbe.h"
+#include "support/QtPrinters.h"
 
 namespace ley5127::report {
 namespace {

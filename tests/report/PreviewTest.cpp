@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "support/PdfProbe.h"
-#include "support/QtPrinters.h"
 #include "ReportFixtures.h"
 #include "common/widgets/MessageRecorder.h"
 #include "report/LayoutFile.h"
 #include "report/ProgramPrinter.h"
 #include "report/Report.h"
 #include "report/ReportPreview.h"
+#include "support/PdfProbe.h"
+#include "support/QtPrinters.h"
 
 namespace ley5127::report {
 namespace {

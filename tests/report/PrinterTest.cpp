@@ -3,12 +3,12 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "support/PdfProbe.h"
 #include "ReportFixtures.h"
 #include "report/LayoutFile.h"
 #include "report/PrinterOutput.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
+#include "support/PdfProbe.h"
 
 namespace ley5127::report {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/PdfProbe.h"
 #include "ReportFixtures.h"
 #include "common/RuntimeError.h"
 #include "report/LayoutFile.h"
@@ -8,6 +7,7 @@
 #include "report/RecordsetData.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
+#include "support/PdfProbe.h"
 #include "support/TestDatabase.h"
 
 namespace ley5127::report {

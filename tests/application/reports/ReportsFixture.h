@@ -8,10 +8,10 @@
 #include <QString>
 #include <memory>
 
-#include "support/PdfProbe.h"
-#include "support/QtPrinters.h"
 #include "data/Recordset.h"
 #include "debt/ApplicationDistribution.h"
+#include "support/PdfProbe.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 namespace ley5127::report {

@@ -4,11 +4,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "support/ZxingReader.h"
 #include "coupon/core/BarcodeFont.h"
 #include "coupon/core/BarcodePainting.h"
 #include "coupon/core/Code128Patterns.h"
 #include "coupon/core/PrintModules.h"
+#include "support/ZxingReader.h"
 
 namespace ley5127::coupon {
 namespace {

@@ -41,7 +41,7 @@ TEST(ParseFormula, RejectsAnythingButOneQuotedConstant) {
 
 TEST(QuotedConstant, DoublesApostrophesSoTheValueReadsBack) {
     for (const QString& value : {QStringLiteral("D'ANGELO"), QStringLiteral("''"),
-                                QStringLiteral("sin comillas"), QString()}) {
+                                 QStringLiteral("sin comillas"), QString()}) {
         const QString text = QStringLiteral("fNom='") + quotedConstant(value) + "'";
         EXPECT_EQ(parseFormula(text).value, value) << text.toStdString();
     }

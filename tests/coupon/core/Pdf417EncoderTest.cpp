@@ -7,11 +7,11 @@
 
 #include "CouponFixture.h"
 #include "ErrorNumber.h"
-#include "support/ZxingReader.h"
 #include "coupon/core/BarcodePainting.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/PrintModules.h"
 #include "coupon/core/Windows1252.h"
+#include "support/ZxingReader.h"
 
 namespace ley5127::coupon {
 namespace {

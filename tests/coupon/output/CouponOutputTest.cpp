@@ -12,19 +12,19 @@
 #include "coupon/core/CouponFixture.h"
 #include "coupon/core/FormulaText.h"
 #include "coupon/core/Windows1252.h"
-#include "support/ZxingReader.h"
 #include "coupon/output/CouponDocument.h"
 #include "coupon/output/CouponLayout.h"
 #include "coupon/output/CouponOutput.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "report/PdfOutput.h"
-#include "support/PdfProbe.h"
-#include "support/QtPrinters.h"
 #include "report/Twips.h"
 #include "support/CouponProgram.h"
 #include "support/CouponSheet.h"
+#include "support/PdfProbe.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingDevice.h"
+#include "support/ZxingReader.h"
 
 namespace ley5127::coupon {
 namespace {
