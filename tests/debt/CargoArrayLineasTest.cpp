@@ -1,5 +1,6 @@
 // Both breakdowns end to end: tables written by python3-dbf, linked, queried by the engine.
 #include "debt/CargoArrayLineas.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace ley5127::debt {
 namespace {
 
 using common::Currency;
+using ley5127::testing::errorNumberOf;
 using testing::DetailAmounts;
 using testing::detailRow;
 using testing::pesos;
@@ -23,16 +25,6 @@ constexpr int kPresentation = 41;
 
 QVariantMap row(const QString& code, const DetailAmounts& amounts) {
     return detailRow(kPresentation, code, amounts);
-}
-
-template <typename Action>
-int errorNumberOf(Action action) {
-    try {
-        action();
-    } catch (const common::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 // The coupon row's columns as the plan gives them.

@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "ErrorNumber.h"
 #include "coupon/core/Code128Patterns.h"
+#include "support/ErrorNumber.h"
 
 namespace ley5127::coupon {
 namespace {
 
-using testing::errorNumberOf;
+using ley5127::testing::errorNumberOf;
 
 QString fontText(std::initializer_list<int> codes) {
     QString text;

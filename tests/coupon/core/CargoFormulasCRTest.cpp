@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "CouponFixture.h"
-#include "ErrorNumber.h"
 #include "coupon/core/FormulaText.h"
+#include "support/ErrorNumber.h"
 
 namespace ley5127::coupon {
 namespace {
 
-using testing::errorNumberOf;
+using ley5127::testing::errorNumberOf;
 using testing::instalmentInputs;
 using testing::instalmentRow;
 

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "CouponFixture.h"
-#include "ErrorNumber.h"
 #include "data/Database.h"
 #include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
+#include "support/ErrorNumber.h"
 
 namespace ley5127::coupon {
 namespace {
 
 using common::Currency;
-using testing::errorNumberOf;
+using ley5127::testing::errorNumberOf;
 using testing::kTypeOnePlan;
 using testing::kTypeTwoPlan;
 

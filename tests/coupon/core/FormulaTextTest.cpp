@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ErrorNumber.h"
+#include "support/ErrorNumber.h"
 
 namespace ley5127::coupon {
 namespace {
 
-using testing::errorNumberOf;
+using ley5127::testing::errorNumberOf;
 
 TEST(ParseFormula, ReadsNameAndConstant) {
     struct Case {

@@ -6,17 +6,17 @@
 #include <QImage>
 
 #include "CouponFixture.h"
-#include "ErrorNumber.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/ConsultaCupon.h"
 #include "coupon/core/PreparoCopia.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
+#include "support/ErrorNumber.h"
 
 namespace ley5127::coupon {
 namespace {
 
-using testing::errorNumberOf;
+using ley5127::testing::errorNumberOf;
 using testing::kTypeOnePlan;
 using testing::kTypeTwoPlan;
 

@@ -6,17 +6,17 @@
 #include <QPainter>
 
 #include "CouponFixture.h"
-#include "ErrorNumber.h"
 #include "coupon/core/BarcodePainting.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/PrintModules.h"
 #include "coupon/core/Windows1252.h"
+#include "support/ErrorNumber.h"
 #include "support/ZxingReader.h"
 
 namespace ley5127::coupon {
 namespace {
 
-using testing::errorNumberOf;
+using ley5127::testing::errorNumberOf;
 
 QImage encoded(const QString& text) {
     Pdf417Encoder encoder;

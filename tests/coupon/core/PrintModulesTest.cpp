@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ErrorNumber.h"
+#include "support/ErrorNumber.h"
 
 namespace ley5127::coupon {
 namespace {
@@ -15,7 +15,7 @@ TEST(DotsPerModule, FewestWholeDotsOfAtLeastAHundredthOfAnInch) {
         EXPECT_GE(dots * 25.4 / dpi, 0.254 - 1e-12) << dpi;
         EXPECT_LT((dots - 1) * 25.4 / dpi, 0.254) << dpi;
     }
-    EXPECT_EQ(testing::errorNumberOf([] { dotsPerModule(0); }), 5);
+    EXPECT_EQ(ley5127::testing::errorNumberOf([] { dotsPerModule(0); }), 5);
 }
 
 }  // namespace

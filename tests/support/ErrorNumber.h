@@ -2,7 +2,7 @@
 
 #include "common/RuntimeError.h"
 
-namespace ley5127::coupon::testing {
+namespace ley5127::testing {
 
 // The number of the run-time error the action throws, or 0 when it throws none.
 template <typename Action>
@@ -15,4 +15,4 @@ int errorNumberOf(Action action) {
     return 0;
 }
 
-}  // namespace ley5127::coupon::testing
+}  // namespace ley5127::testing
