@@ -21,6 +21,7 @@
 
 #include "ProgramFolder.h"
 #include "StepTimings.h"
+#include "WindowBenchArguments.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "coupon/ValidoCuota.h"
@@ -140,16 +141,14 @@ double timeCommand(coupon::FrmInd5127& window, int nPresen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::useOffscreenUnlessSet();
     QApplication application(argc, argv);
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER [RUNS]\n", argv[0]);
+    const auto arguments = bench::readWindowBenchArguments(argc, argv, kDefaultRuns);
+    if (!arguments) {
         return 2;
     }
-    const QString dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
+    const QString& dataFolder = arguments->dataFolder;
+    const int runs = arguments->runs;
     QTemporaryDir program(QDir::current().filePath(QStringLiteral("coupon-bench-XXXXXX")));
     try {
         auto db = makeCouponProgramFolder(program.path(), dataFolder);

@@ -14,6 +14,7 @@
 #include "BenchClock.h"
 #include "BenchDatabases.h"
 #include "Comparison.h"
+#include "WindowBenchArguments.h"
 #include "lookup/FrmBuscaPresen.h"
 
 using namespace ley5127::bench;
@@ -79,7 +80,7 @@ Comparison typingComparison(const char* title, double measured, double baseline)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessSet();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: search_bench DATA_FOLDER\n");

@@ -23,6 +23,7 @@
 
 #include "ProgramFolder.h"
 #include "StepTimings.h"
+#include "WindowBenchArguments.h"
 #include "application/FrmSolicitud.h"
 #include "application/reports/PlanillaDeterminativa.h"
 #include "application/reports/RenderedSolicitudReports.h"
@@ -126,16 +127,14 @@ bool withinBound(const char* what, double median, double bound, double query) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::useOffscreenUnlessSet();
     QApplication application(argc, argv);
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER [RUNS]\n", argv[0]);
+    const auto arguments = bench::readWindowBenchArguments(argc, argv, kDefaultRuns);
+    if (!arguments) {
         return 2;
     }
-    const QString dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : kDefaultRuns;
+    const QString& dataFolder = arguments->dataFolder;
+    const int runs = arguments->runs;
     QTemporaryDir program(QDir::current().filePath(QStringLiteral("reports-bench-XXXXXX")));
     try {
         auto db = bench::makeProgramFolder(program.path(), dataFolder);
