@@ -34,13 +34,18 @@ def write_office_data(folder, presentations, lines, seed, today=None):
     return {name: writer.count for name, writer in writers.items()}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def office_arguments(description):
+    """The options every office-scale generator takes: folder, sizes and seed."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("folder")
     parser.add_argument("--presentations", type=int, default=100000)
     parser.add_argument("--lines", type=int, default=2000000)
     parser.add_argument("--seed", type=int, default=5127)
-    args = parser.parse_args()
+    return parser
+
+
+def main():
+    args = office_arguments(__doc__.splitlines()[0]).parse_args()
     started = time.monotonic()
     counts = write_office_data(args.folder, args.presentations, args.lines, args.seed)
     print("wrote %s in %.1f s" % (", ".join("%s %d" % item for item in counts.items()),

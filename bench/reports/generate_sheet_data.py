@@ -7,7 +7,6 @@ more whose debt has LONG_LINES lines: the presentation the report benchmark prin
 
 Prints the number of the long presentation.
 """
-import argparse
 import os
 import random
 import sys
@@ -43,11 +42,7 @@ def with_long_presentation(number, line_count):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("folder")
-    parser.add_argument("--presentations", type=int, default=100000)
-    parser.add_argument("--lines", type=int, default=2000000)
-    parser.add_argument("--seed", type=int, default=5127)
+    parser = generate_office_data.office_arguments(__doc__.splitlines()[0])
     parser.add_argument("--long-lines", type=int, default=400)
     args = parser.parse_args()
     number = args.presentations + 1
