@@ -11,6 +11,7 @@
 #include "PresentationCheck.h"
 #include "SolicitudReports.h"
 #include "common/VariantNumber.h"
+#include "common/widgets/EnterPressesButtons.h"
 #include "common/widgets/FieldLeaveCheck.h"
 #include "common/widgets/FixedDialog.h"
 #include "common/widgets/FormUtilities.h"
@@ -33,8 +34,6 @@ namespace {
 QPushButton* commandButton(const char* name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    // Enter in the number field must not press a button behind the check's back.
-    button->setAutoDefault(false);
     // A click takes the focus before the command runs, but a shortcut such as Alt+I would not,
     // and the number field's check would never run. Take it on the press.
     QObject::connect(button, &QPushButton::pressed, button,
@@ -78,6 +77,8 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner, SolicitudR
     connect(cmdImprimir_, &QPushButton::clicked, this, &frmSolicitud::cmdImprimir_Click);
     connect(cmdPlanDeterm_, &QPushButton::clicked, this, &frmSolicitud::cmdPlanDeterm_Click);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QWidget::close);
+    // Enter in the number field must not press a button behind the check's back.
+    new common::EnterPressesButtons(*this);
 
     // Left unplaced, the dialog opens centred on its owner, the main window; centring by the two
     // windows' sizes alone would put it near the screen's corner instead.
@@ -182,7 +183,7 @@ void frmSolicitud::cmdPlanDeterm_Click() {
             baseDatos_.openRecordset(data::queries::determinationDetail(),
                                      data::RecordsetKind::Dynaset, {validatedPresentation()});
         rsPlanilla_->moveFirst();
-        const QString problem = determinationSheetProblem(*rsPresen_, *rsPlanilla_);
+        const QString problem = determinationSheetProblem(*rsPlanilla_);
         if (!problem.isEmpty()) {
             common::showCriticalMessage(this, problem);
             return;

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kFinanciado = 2;
 
-bool isFinanced(const QVariant& nCodPago) {
-    // A plan without a payment code is not rejected.
-    return !nCodPago.isNull() && common::requireNumber(nCodPago) == kFinanciado;
-}
-
 bool isAsciiDigit(QChar character) {
     return character >= QLatin1Char('0') && character <= QLatin1Char('9');
 }
@@ -39,7 +34,8 @@ std::optional<QString> presentationRejection(const data::Recordset& rsPresen) {
     if (rsPresen.eof()) {
         return kPresentacionInexistente;
     }
-    if (isFinanced(rsPresen.field(QStringLiteral("NCODPAGO")))) {
+    // A plan without a payment code is not rejected.
+    if (common::holdsNumber(rsPresen.field(QStringLiteral("NCODPAGO")), kFinanciado)) {
         const QVariant nImpCtaSin = rsPresen.field(QStringLiteral("NIMPCTASIN"));
         if (nImpCtaSin.isNull() || common::requireNumber(nImpCtaSin) <= 0) {
             return kSinDiskette;

@@ -13,8 +13,9 @@ class Currency {
 
     constexpr Currency() = default;
     static constexpr Currency fromUnits(std::int64_t units) { return Currency(units); }
-    // To the nearest ten-thousandth as the original language converts: the double is multiplied
-    // by 10000 and the product rounded half to even. NaN and values out of range overflow.
+    // To the nearest ten-thousandth: the double is multiplied by 10000 and the product rounded
+    // half to even, so every amount the program computes in double lands on the same cent. NaN and
+    // values out of range overflow.
     static Currency fromDouble(double value);
 
     constexpr std::int64_t units() const { return units_; }

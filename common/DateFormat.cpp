@@ -102,8 +102,57 @@ QString formatDate(const QDate& date, const QString& pattern, const QLocale& loc
     return text;
 }
 
+namespace {
+
+// Widens each day, month and year element of a short-date format ("d/M/yy" to "dd/MM/yyyy");
+// quoted literals and separators stay as they are.
+QString widenedShortFormat(const QString& format) {
+    QString wide;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            wide += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c) {
+            ++run;
+        }
+        const bool dayOrMonth = (c == u'd' || c == u'M') && run <= 2;
+        if (!quoted && dayOrMonth) {
+            wide += QString(2, c);
+        } else if (!quoted && c == u'y') {
+            wide += QStringLiteral("yyyy");
+        } else {
+            wide += format.mid(i, run);
+        }
+        i += run;
+    }
+    return wide;
+}
+
+bool followsTheUsersOwnFormat(const QLocale& locale) {
+#ifdef Q_OS_WIN
+    return locale == QLocale::system();
+#else
+    Q_UNUSED(locale);
+    return false;
+#endif
+}
+
+}  // namespace
+
 QString formatShortDate(const QDate& date, const QLocale& locale) {
-    return date.isValid() ? locale.toString(date, QLocale::ShortFormat) : QString();
+    if (!date.isValid()) {
+        return {};
+    }
+    if (followsTheUsersOwnFormat(locale)) {
+        return QLocale::system().toString(date, QLocale::ShortFormat);
+    }
+    return locale.toString(date, widenedShortFormat(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 }  // namespace ley5127::common

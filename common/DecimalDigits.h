@@ -11,9 +11,10 @@ struct FixedDigits {
     std::string fraction;   // exactly the decimals asked for
 };
 
-// Writes value with the given decimals the way the original language's Format does: the double
-// is first read as its 15 significant decimal digits, and the dropped digits round half away
-// from zero (so 2.675 shows as 2.68 although its binary value is a little below).
+// Writes value with the given decimals as printed amounts show it: the double is first read as
+// its 15 significant decimal digits, and the dropped digits round half away from zero (so 2.675
+// shows as 2.68 although its binary value is a little below), as a clerk reading the figure
+// expects.
 FixedDigits toFixedDigits(double value, int decimals);
 
 }  // namespace ley5127::common

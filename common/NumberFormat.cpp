@@ -199,7 +199,7 @@ QStringList splitSections(const QString& pattern) {
     return sections;
 }
 
-// An empty pattern shows the number as the language's general format: up to 15 significant
+// An empty pattern shows the number in the program's general form: up to 15 significant
 // digits and no grouping.
 QString formatGeneral(double value, const QLocale& locale) {
     return QString::number(value, 'g', 15).replace(u'.', locale.decimalPoint());

@@ -6,8 +6,9 @@
 
 namespace ley5127::common {
 
-// A run-time error of the computation, numbered and worded as the original language's run-time
-// errors, so that a command reports it as "Error <number> <description>" like an engine error.
+// A run-time error of the computation (an empty value where a number is needed, a division by
+// zero, ...) with its number and Spanish description, so that a command reports it as
+// "Error <number> <description>" just like a database error.
 class RuntimeError : public std::exception {
   public:
     RuntimeError(int number, QString description);

@@ -16,4 +16,8 @@ double requireNumber(const QVariant& value) {
     return number;
 }
 
+bool holdsNumber(const QVariant& value, double number) {
+    return !value.isNull() && requireNumber(value) == number;
+}
+
 }  // namespace ley5127::common

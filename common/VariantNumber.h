@@ -4,9 +4,13 @@
 
 namespace ley5127::common {
 
-// The number a database value holds, as the original language reads a column into a number:
-// a null throws RuntimeError::invalidUseOfNull() and text that is no number throws
-// RuntimeError::typeMismatch().
+// The number a database value holds: a null throws RuntimeError::invalidUseOfNull() and text
+// that is no number throws RuntimeError::typeMismatch(), so a computation never silently takes
+// an empty column as 0.
 double requireNumber(const QVariant& value);
+
+// True when the value holds exactly this number. An empty column holds no number, so it matches
+// no code it is compared with (text that is no number still throws typeMismatch()).
+bool holdsNumber(const QVariant& value, double number);
 
 }  // namespace ley5127::common

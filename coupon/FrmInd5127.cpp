@@ -9,6 +9,7 @@
 
 #include "KeyPreview.h"
 #include "ValidoCuota.h"
+#include "common/widgets/EnterPressesButtons.h"
 #include "common/widgets/FieldLeaveCheck.h"
 #include "common/widgets/FixedDialog.h"
 #include "common/widgets/FormUtilities.h"
@@ -103,11 +104,8 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput o
     common::setFixedDialogFrame(*this, common::twipsSize(6000, 3015));
     placeControls();
     setTabOrder();
-    // Enter moves on from the entries and must not press a button behind the clerk's back: a
-    // dialog makes its first auto-default button the default one.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-    }
+    // Enter moves on from the entries and must not press a button behind the clerk's back.
+    new common::EnterPressesButtons(*this);
 
     new KeyPreview(*this, *CmdSalir_);
     new common::FieldLeaveCheck(*MskCuota_, [this] { cuotaVaciaEsCero(); });

@@ -13,23 +13,19 @@ constexpr double kContribuyenteComun = 1;
 constexpr double kAgenteDeRetencion = 2;
 
 // A column without a value matches no rule that names it.
-bool holds(const QVariant& column, double value) {
-    return !column.isNull() && common::requireNumber(column) == value;
-}
-
 std::optional<QString> ruleRejection(const data::Recordset& rsPresen, int nCuota) {
     const QVariant nCodPago = rsPresen.field(QStringLiteral("nCodPago"));
-    if (holds(nCodPago, kContado)) {
+    if (common::holdsNumber(nCodPago, kContado)) {
         return nCuota != 0 ? std::optional(kCuotaDebeSerCero) : std::nullopt;
     }
-    if (!holds(nCodPago, kFinanciado)) {
+    if (!common::holdsNumber(nCodPago, kFinanciado)) {
         return std::nullopt;
     }
     const QVariant nTipoCont = rsPresen.field(QStringLiteral("nTipoCont"));
-    if (holds(nTipoCont, kContribuyenteComun)) {
+    if (common::holdsNumber(nTipoCont, kContribuyenteComun)) {
         return nCuota < 1 ? std::optional(kCuotaMayorQueUno) : std::nullopt;
     }
-    if (holds(nTipoCont, kAgenteDeRetencion)) {
+    if (common::holdsNumber(nTipoCont, kAgenteDeRetencion)) {
         return nCuota < 0 ? std::optional(kCuotaMayorOIgualACero) : std::nullopt;
     }
     return std::nullopt;

@@ -4,7 +4,7 @@
 
 namespace ley5127::data {
 
-// Error numbers of the original engine that the program's messages depend on.
+// The database error numbers that the program's messages depend on.
 namespace ErrorNumber {
 constexpr int FileNotFound = 3024;      // the database file does not exist
 constexpr int PasswordRejected = 3031;  // kept for the start-up message; SQLite files have none

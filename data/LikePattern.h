@@ -7,7 +7,7 @@
 
 namespace ley5127::data {
 
-// A LIKE pattern with the original wildcards: "*" any run of characters, "?" one character,
+// A LIKE pattern with the clerk's wildcards: "*" any run of characters, "?" one character,
 // "#" one digit, "[...]" one character of a set ("[a-z]", "[!abc]" for outside it). Matching
 // ignores letter case, accented letters and ñ included. A "[" with no closing "]" is literal.
 class LikePattern {

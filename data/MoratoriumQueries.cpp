@@ -33,7 +33,7 @@ QString determinationDetail() {
     const QString balance = QStringLiteral(
         "(t591Det.NIMPUESDEC - (t591Det.NRETENDEC + t591Det.NPAGCTADEC + t591Det.NPERCEPDEC))");
     const QString saldo = QStringLiteral("iif(%1 > 0, %1, 0)").arg(balance);
-    // Joined text treats a missing part as empty, as the original "&" does.
+    // A missing part of the joined text is empty, so the line still names what it has.
     return QStringLiteral(
                "SELECT t591Det.NPRESEN, t591Det.NLINEA, "
                "ifnull(t591Det.CCODIMPUES, '') || '-' || ifnull(t591Trib.CNOMTRIBU, '') || '-' "

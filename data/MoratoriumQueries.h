@@ -8,7 +8,7 @@ namespace ley5127::data::queries {
 
 // Every presentation by name, in the order a Spanish-speaking clerk expects.
 QString searchAll();
-// Presentations whose name matches ?1, a LIKE pattern with the original wildcards.
+// Presentations whose name matches ?1, a LIKE pattern with the clerk's wildcards.
 QString searchByName();
 
 // The presentation check of the application window: one row for presentation ?1 with its

@@ -41,6 +41,24 @@ Weights weigh(char32_t cp) {
     return {upper << 1, 0, tertiary};
 }
 
+// Apostrophes and hyphens weigh nothing at the first level, as in a dictionary: "O'HIGGINS"
+// sorts as "OHIGGINS", after "OCAMPO".
+bool ignorable(char32_t cp) {
+    return cp == u'\'' || cp == u'-' || cp == 0x2019 || cp == 0x2010 || cp == 0xB4 || cp == u'`';
+}
+
+// The next character of s at or after pos that carries weight; false at the end.
+bool nextWeighed(std::string_view s, std::size_t& pos, Weights& weights) {
+    while (pos < s.size()) {
+        const char32_t cp = nextCodePoint(s, pos);
+        if (!ignorable(cp)) {
+            weights = weigh(cp);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Length of the common leading bytes, backed up to the start of a character: identical bytes
 // weigh the same at every level, so the comparison can begin after them.
 std::size_t commonPrefix(std::string_view a, std::string_view b) {
@@ -62,9 +80,17 @@ int compareSpanish(std::string_view a, std::string_view b) {
     std::size_t j = i;
     int secondary = 0;
     int tertiary = 0;
-    while (i < a.size() && j < b.size()) {
-        const Weights wa = weigh(nextCodePoint(a, i));
-        const Weights wb = weigh(nextCodePoint(b, j));
+    Weights wa{};
+    Weights wb{};
+    for (;;) {
+        const bool moreA = nextWeighed(a, i, wa);
+        const bool moreB = nextWeighed(b, j, wb);
+        if (!moreA || !moreB) {
+            if (moreA != moreB) {
+                return moreA ? 1 : -1;
+            }
+            break;
+        }
         if (wa.primary != wb.primary) {
             return wa.primary < wb.primary ? -1 : 1;
         }
@@ -74,9 +100,6 @@ int compareSpanish(std::string_view a, std::string_view b) {
         if (tertiary == 0) {
             tertiary = wa.tertiary - wb.tertiary;  // upper case first
         }
-    }
-    if (i < a.size() || j < b.size()) {
-        return i < a.size() ? 1 : -1;
     }
     if (secondary != 0) {
         return secondary;

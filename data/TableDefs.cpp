@@ -13,7 +13,7 @@ namespace ley5127::data {
 
 namespace {
 
-const QString kLinkTable = QStringLiteral("MSysLinkedTables");
+const QString kLinkTable = QStringLiteral("TablasVinculadas");
 const QString kDbaseConnect = QStringLiteral("dBASE IV;");
 const QString kDatabaseKey = QStringLiteral("DATABASE=");
 

@@ -20,7 +20,7 @@ struct TableDef {
 };
 
 // The database's table definitions: its own tables and the linked ones. Linked definitions
-// are rows of MSysLinkedTables; each is attached as a temporary dBASE virtual table at every
+// are rows of TablasVinculadas; each is attached as a temporary dBASE virtual table at every
 // open, so the file never holds a schema entry that needs the module.
 class TableDefs {
   public:

@@ -8,8 +8,8 @@ namespace ley5127::debt {
 
 namespace {
 
-// The total debt is read only when some line has a share to work out, as the original divides
-// by it only then.
+// The total debt is read only when some line has a share to work out: only then is it a divisor,
+// so a presentation without positive lines needs no total.
 double totalDebtFor(const LineBalances& balances, const QVariant& totalDebt) {
     return anyLineHasShare(balances) ? common::requireNumber(totalDebt) : 0.0;
 }
@@ -49,9 +49,7 @@ ApplicationDebtLines CargoArrayLineas(data::Database& db, const ApplicationDebtI
 
 LineAmounts CargoArrayLineas(data::Database& db, const CouponDebtInput& input) {
     const LineBalances balances = loadLineBalances(db, input.nPresen, kLastLine);
-    const CouponAmount amount =
-        couponAmountFor(common::requireNumber(input.nCodPago),
-                        common::requireNumber(input.nTipoCont), input.nCuota);
+    const CouponAmount amount = couponAmountFor(input.nCodPago, input.nTipoCont, input.nCuota);
     const double nImpDistrib = common::requireNumber(amountColumn(input, amount));
     return distributeCouponAmount(balances, totalDebtFor(balances, input.nDeudTotal), nImpDistrib);
 }

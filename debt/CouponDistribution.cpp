@@ -2,6 +2,7 @@
 
 #include "ShareOfDebt.h"
 #include "common/Rounding.h"
+#include "common/VariantNumber.h"
 
 namespace ley5127::debt {
 
@@ -12,12 +13,13 @@ constexpr double kFinanciado = 2;
 
 }  // namespace
 
-CouponAmount couponAmountFor(double nCodPago, double nTipoCont, int nCuota) {
-    if (nCodPago == kFinanciado &&
-        ((nTipoCont == 1 && nCuota == 1) || (nTipoCont == 2 && nCuota == 0))) {
+CouponAmount couponAmountFor(const QVariant& nCodPago, const QVariant& nTipoCont, int nCuota) {
+    using common::holdsNumber;
+    if (holdsNumber(nCodPago, kFinanciado) && ((holdsNumber(nTipoCont, 1) && nCuota == 1) ||
+                                               (holdsNumber(nTipoCont, 2) && nCuota == 0))) {
         return CouponAmount::DownPayment;
     }
-    return nCodPago == kContado ? CouponAmount::WholeDebt : CouponAmount::Instalment;
+    return holdsNumber(nCodPago, kContado) ? CouponAmount::WholeDebt : CouponAmount::Instalment;
 }
 
 LineAmounts distributeCouponAmount(const LineBalances& balances, double nDeudTotal,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariant>
 #include <array>
 
 #include "common/Currency.h"
@@ -15,7 +16,8 @@ using LineAmounts = std::array<common::Currency, kLastLine + 1>;
 // whole debt (nDeudTotal) for a plan paid in one sum, and otherwise one instalment without
 // financing interest (nImpCtaSin).
 enum class CouponAmount { DownPayment, WholeDebt, Instalment };
-CouponAmount couponAmountFor(double nCodPago, double nTipoCont, int nCuota);
+// An empty code matches none of the conditions, so it gives the instalment.
+CouponAmount couponAmountFor(const QVariant& nCodPago, const QVariant& nTipoCont, int nCuota);
 
 // Splits nImpDistrib over the lines in proportion to their balances, in exact currency sums:
 // the remainder line takes nImpDistrib less the other lines' shares. A positive balance with a

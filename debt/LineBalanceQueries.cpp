@@ -17,12 +17,12 @@ QString taxLineBalances() {
         "Sum(t591Det.NIMPUESDEC - (t591Det.NRETENDEC + t591Det.NPAGCTADEC + "
         "t591Det.NPERCEPDEC)) AS Saldo, t591Trib.NLINEADISC "
         "FROM t591Det INNER JOIN t591Trib "
-        "ON t591Det.CCODIMPUES = t591Trib.CCODTRIBU COLLATE NOCASE "
-        "WHERE t591Det.NPRESEN = ?1 AND t591Trib.CTIPTRIBU = '1' COLLATE NOCASE "
+        "ON t591Det.CCODIMPUES = t591Trib.CCODTRIBU "
+        "WHERE t591Det.NPRESEN = ?1 AND t591Trib.CTIPTRIBU = '1' "
         "AND (t591Det.NIMPUESDEC - (t591Det.NRETENDEC + t591Det.NPAGCTADEC + "
         "t591Det.NPERCEPDEC)) >= 0 "
-        "AND t591Det.CCODIMPUES <> 'ACT' COLLATE NOCASE "
-        "AND t591Det.CCODIMPUES <> 'REC' COLLATE NOCASE "
+        "AND t591Det.CCODIMPUES <> 'ACT' "
+        "AND t591Det.CCODIMPUES <> 'REC' "
         "GROUP BY t591Det.NPRESEN, t591Trib.NLINEADISC");
 }
 
@@ -38,7 +38,7 @@ namespace {
 QString declaredAmountOfCode(const QString& alias, const QString& code) {
     return QStringLiteral(
                "SELECT t591Det.NPRESEN, Sum(t591Det.NIMPUESDEC) AS %1 FROM t591Det "
-               "WHERE t591Det.NPRESEN = ?1 AND t591Det.CCODIMPUES = '%2' COLLATE NOCASE "
+               "WHERE t591Det.NPRESEN = ?1 AND t591Det.CCODIMPUES = '%2' "
                "GROUP BY t591Det.NPRESEN, t591Det.CCODIMPUES")
         .arg(alias, code);
 }
@@ -57,8 +57,8 @@ QString interestRows() {
 
 namespace {
 
-// A discount line number used as a table index, converted as the original language converts
-// an index (to the nearest whole number, half to even).
+// A discount line number used as a table index: a stored 2.5 or 3.5 is rounded to the nearest
+// whole number, half to even, rather than cut.
 int lineIndex(const QVariant& value, int highestLine) {
     const double line = common::roundHalfEvenToInteger(common::requireNumber(value));
     if (line < 0 || line > highestLine) {

@@ -11,7 +11,7 @@ class Database;
 namespace ley5127::debt {
 
 // The four queries of the breakdown, each for presentation ?1. Codes compare without regard to
-// letter case, as the original engine compares text.
+// letter case, as every text column of the moratorium tables does.
 namespace queries {
 // Balance per discount line of the type-'1' taxes (a detail line counts when its own balance is
 // not negative; update and interest rows are left out).

@@ -3,7 +3,7 @@
 namespace ley5127::debt {
 
 // A line's share of the total debt in percent, rounded half to even to 4 decimals. The total
-// must not be 0: that is RuntimeError::divisionByZero(), as dividing by it is in the original.
+// must not be 0: that is RuntimeError::divisionByZero(), and the command reports it.
 double percentOfDebt(double balance, double totalDebt);
 
 }  // namespace ley5127::debt

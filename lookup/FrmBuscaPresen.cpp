@@ -7,6 +7,7 @@
 
 #include "PresentationListModel.h"
 #include "RecordNavigator.h"
+#include "common/widgets/EnterPressesButtons.h"
 #include "common/widgets/FixedDialog.h"
 #include "common/widgets/FormUtilities.h"
 #include "common/widgets/MessageBoxes.h"
@@ -24,9 +25,6 @@ constexpr int kSearchTextLength = 27;
 
 QPushButton* commandButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    // Enter belongs to the search text, which runs Seleccionar itself.
-    button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
 }
 
@@ -72,6 +70,8 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWi
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmBuscaPresen::Seleccionar);
     connect(dbgPresenta_, &QTableView::doubleClicked, this, &FrmBuscaPresen::Seleccionar);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
+    // Enter in the search text runs Seleccionar itself; on a button it presses that button.
+    new common::EnterPressesButtons(*this);
     connect(model_, &PresentationListModel::fetchFailed, this,
             [this](const QString& message) { common::showCriticalMessage(this, message); });
 

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "TextStyle.h"
 
@@ -74,6 +76,27 @@ void drawWrapped(QPainter& painter, const QRectF& box, QString text, const TextS
     layout.draw(&painter, box.topLeft());
 }
 
+// The smallest size a single line shrinks to before it is cut: 6 pt, in twips.
+constexpr int kSmallestPixelSize = 120;
+
+// A single line wider than its box is drawn in a smaller size, so that a long name or file
+// number prints whole instead of losing characters nobody could see were missing. The size
+// falls in whole twips from the proportional guess until the line fits, or to 6 pt.
+QFont fittingFont(const QFont& font, const QString& line, qreal boxWidth) {
+    const qreal width = QFontMetricsF(font).horizontalAdvance(line);
+    if (width <= boxWidth || font.pixelSize() <= kSmallestPixelSize) {
+        return font;
+    }
+    QFont smaller = font;
+    int size = std::max(kSmallestPixelSize,
+                        static_cast<int>(std::floor(font.pixelSize() * boxWidth / width)));
+    smaller.setPixelSize(size);
+    while (size > kSmallestPixelSize && QFontMetricsF(smaller).horizontalAdvance(line) > boxWidth) {
+        smaller.setPixelSize(--size);
+    }
+    return smaller;
+}
+
 }  // namespace
 
 void drawBoxText(QPainter& painter, const QRect& box, const QString& text, const TextStyle& style) {
@@ -90,14 +113,17 @@ void drawBoxText(QPainter& painter, const QRect& box, const QString& text, const
     } else {
         QString line = text;
         line.replace(u'\n', u' ');
-        const QFontMetricsF metrics(style.font);
+        TextStyle fitted = style;
+        fitted.font = fittingFont(style.font, line, area.width());
+        painter.setFont(fitted.font);
+        const QFontMetricsF metrics(fitted.font);
         const qreal width = metrics.horizontalAdvance(line);
         // A clip only where something crosses the edges: a clip per field bloats a long sheet.
         if (width > area.width() || metrics.height() > area.height()) {
             painter.setClipRect(area, Qt::IntersectClip);
         }
         if (width > area.width()) {
-            drawOverflowingLine(painter, area, line, style);
+            drawOverflowingLine(painter, area, line, fitted);
         } else {
             painter.drawText(
                 QPointF(alignedLeft(area, width, style.alignment), area.top() + metrics.ascent()),

@@ -2,7 +2,7 @@
 
 namespace ley5127::report {
 
-// Layouts name the fonts of the office's original documents (Arial, MS Sans Serif, ...); they
+// Layouts name the fonts of the office's printed documents (Arial, MS Sans Serif, ...); they
 // resolve to the metric-compatible Liberation fonts where those are not installed. Idempotent.
 void installFontSubstitutions();
 

@@ -10,7 +10,7 @@ CREATE TABLE Manchas (
     mancha BLOB
 );
 -- Linked-table definitions: attached as dBASE virtual tables at every open.
-CREATE TABLE MSysLinkedTables (
+CREATE TABLE TablasVinculadas (
     Name VARCHAR(64) NOT NULL PRIMARY KEY,
     Connect VARCHAR(255) NOT NULL,
     SourceTableName VARCHAR(64) NOT NULL

@@ -8,6 +8,7 @@
 #include "common/RuntimeError.h"
 #include "common/VariantNumber.h"
 #include "data/ArmoDomicilio.h"
+#include "data/OfficeCode.h"
 #include "data/Recordset.h"
 
 namespace ley5127::application {
@@ -33,14 +34,10 @@ QString amountField(int number) {
 }
 
 QString formaDePago(const QVariant& nCodPago) {
-    if (nCodPago.isNull()) {
-        return {};
-    }
-    const double code = common::requireNumber(nCodPago);
-    if (code == 1) {
+    if (common::holdsNumber(nCodPago, 1)) {
         return QStringLiteral("Contado");
     }
-    if (code == 2) {
+    if (common::holdsNumber(nCodPago, 2)) {
         return QStringLiteral("Financiado");
     }
     return {};
@@ -60,10 +57,6 @@ QString periodicidad(const QVariant& nPeriodici) {
         }
     }
     return {};
-}
-
-bool paidInOneSum(const QVariant& nCodPago) {
-    return !nCodPago.isNull() && common::requireNumber(nCodPago) == 1;
 }
 
 // An instalment amount as the program turns a number into text: no grouping, the regional
@@ -96,8 +89,7 @@ FieldValues CargoSolicitud(const data::Recordset& rsPresen,
         return rsPresen.field(QString::fromLatin1(name));
     };
     const QVariant nCodPago = column("nCodPago");
-    const bool oneSum = paidInOneSum(nCodPago);
-    const QVariant nCodDpcia = column("nCodDpcia");
+    const bool oneSum = common::holdsNumber(nCodPago, 1);
     const QVariant cExpte = column("cExpte");
 
     FieldValues texts{
@@ -106,8 +98,7 @@ FieldValues CargoSolicitud(const data::Recordset& rsPresen,
         {QStringLiteral("fFormPago"), formaDePago(nCodPago)},
         {QStringLiteral("fPeriodici"), periodicidad(column("nPeriodici"))},
         {QStringLiteral("fnCodDpcia"),
-         common::formatNumber(nCodDpcia.isNull() ? 0.0 : common::requireNumber(nCodDpcia),
-                              pattern(common::patterns::kTwoDigits), locale)},
+         data::officeCodeText(column("nCodDpcia"), pattern(common::patterns::kTwoDigits), locale)},
         {QStringLiteral("fcExpte"), cExpte.isNull() ? QString() : cExpte.toString()},
         {QStringLiteral("fnImpCtaSin"), instalmentAmount(column("nImpCtaSin"), oneSum, locale)},
         {QStringLiteral("fnInteres"), instalmentAmount(column("nInteres"), oneSum, locale)},

@@ -4,10 +4,13 @@
 #include "ColumnValues.h"
 #include "CouponBarcodeData.h"
 #include "FormulaText.h"
+#include "common/ColumnText.h"
 #include "common/DateFormat.h"
 #include "common/ImporteEnLetras.h"
 #include "common/NumberFormat.h"
 #include "common/Patterns.h"
+#include "common/VariantDate.h"
+#include "data/OfficeCode.h"
 
 namespace ley5127::coupon {
 
@@ -59,11 +62,11 @@ CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
     FormulaList list;
 
     list.setText(25, QStringLiteral("Ley= '5127/01'"));
-    list.set(
-        0, QStringLiteral("fCuit"),
-        figures.taxpayerText + QStringLiteral(" / ") +
-            formatColumn(row.nCodDpcia, QString::fromLatin1(common::patterns::kTwoDigits), locale),
-        Trailing::None);
+    list.set(0, QStringLiteral("fCuit"),
+             figures.taxpayerText + QStringLiteral(" / ") +
+                 data::officeCodeText(row.nCodDpcia,
+                                      QString::fromLatin1(common::patterns::kTwoDigits), locale),
+             Trailing::None);
     for (std::size_t line = 1; line < kResarcitoryLine; ++line) {
         list.set(static_cast<int>(line), QStringLiteral("f%1").arg(line),
                  amount(inputs.aImpLinea[line].toDouble(), locale), Trailing::Blank);
@@ -72,8 +75,8 @@ CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
              amount(inputs.aImpLinea[kResarcitoryLine].toDouble(), locale), Trailing::Blank);
     list.set(11, QStringLiteral("fPago"), QString(), Trailing::None);
     list.set(12, QStringLiteral("fVencim"),
-             common::formatDate(dateOf(row.fVencim), QString::fromLatin1(common::patterns::kDate),
-                                locale),
+             common::formatDate(common::requireDate(row.fVencim),
+                                QString::fromLatin1(common::patterns::kDate), locale),
              Trailing::Blank);
     list.set(18, QStringLiteral("fInt"), amount(figures.appliedInterest, locale), Trailing::Blank);
     list.set(19, QStringLiteral("fAst"),
@@ -94,7 +97,7 @@ CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
     result.sTextoPDF = textoPdf(row, inputs.aImpLinea, figures, locale);
 
     list.set(21, QStringLiteral("fCopia"), sCopia, Trailing::None);
-    list.set(22, QStringLiteral("fNom"), textOf(row.cApyNom), Trailing::None);
+    list.set(22, QStringLiteral("fNom"), common::textOf(row.cApyNom), Trailing::None);
     list.set(23, QStringLiteral("fPres"), plainNumber(row.nPresen, locale), Trailing::None);
     list.set(24, QStringLiteral("fCuota"), plainNumber(row.nCuota, locale), Trailing::None);
     result.formulas = list.take();

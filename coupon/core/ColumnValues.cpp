@@ -9,17 +9,6 @@
 
 namespace ley5127::coupon {
 
-QString textOf(const QVariant& column) {
-    return column.isNull() ? QString() : column.toString();
-}
-
-QString formatColumn(const QVariant& column, const QString& pattern, const QLocale& locale) {
-    if (column.isNull()) {
-        return {};
-    }
-    return common::formatNumber(common::requireNumber(column), pattern, locale);
-}
-
 QString plainNumber(const QVariant& column, const QLocale& locale) {
     if (column.isNull()) {
         return {};
@@ -35,19 +24,6 @@ QString plainNumber(const QVariant& column, const QLocale& locale) {
 
 bool isEmptyOrZero(const QVariant& column) {
     return column.isNull() || common::requireNumber(column) == 0.0;
-}
-
-QDate dateOf(const QVariant& column) {
-    if (column.isNull()) {
-        throw common::RuntimeError::invalidUseOfNull();
-    }
-    const QDate date = column.typeId() == QMetaType::QDate
-                           ? column.toDate()
-                           : QDate::fromString(column.toString(), Qt::ISODate);
-    if (!date.isValid()) {
-        throw common::RuntimeError::typeMismatch();
-    }
-    return date;
 }
 
 double centsOf(common::Currency amount) {

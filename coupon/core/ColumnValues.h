@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -10,23 +9,12 @@
 // Reading the coupon row's column values into texts, as the coupon prints them.
 namespace ley5127::coupon {
 
-// The column's text; a null column gives the empty text.
-QString textOf(const QVariant& column);
-
-// The column's number formatted with a number pattern; a null column gives the empty text and
-// text that is no number throws common::RuntimeError::typeMismatch().
-QString formatColumn(const QVariant& column, const QString& pattern, const QLocale& locale);
-
 // The number as the program turns a number into text: whole numbers as plain digits, others
 // with the locale's decimal separator. A null column gives the empty text.
 QString plainNumber(const QVariant& column, const QLocale& locale);
 
 // True when the column is null or holds the number 0.
 bool isEmptyOrZero(const QVariant& column);
-
-// The date a column holds (a QDate or ISO "YYYY-MM-DD" text). A null column throws
-// common::RuntimeError::invalidUseOfNull(), anything else that is no date typeMismatch().
-QDate dateOf(const QVariant& column);
 
 // The amount in cents, multiplied in exact currency arithmetic. Beyond the currency range it
 // throws common::RuntimeError::overflow().

@@ -16,8 +16,7 @@ bool isDownPaymentOfTypeOne(const data::Recordset& rsCuota, int nCuota) {
     if (nCuota != 1) {
         return false;
     }
-    const QVariant nTipoCont = rsCuota.field(QStringLiteral("nTipoCont"));
-    return !nTipoCont.isNull() && common::requireNumber(nTipoCont) == kOrdinaryTaxpayer;
+    return common::holdsNumber(rsCuota.field(QStringLiteral("nTipoCont")), kOrdinaryTaxpayer);
 }
 
 double financingInterest(const data::Recordset& rsCuota, int nCuota, double dInteresAnterior) {

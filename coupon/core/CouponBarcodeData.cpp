@@ -2,8 +2,10 @@
 
 #include "ColumnValues.h"
 #include "Windows1252.h"
+#include "common/ColumnText.h"
 #include "common/DateFormat.h"
 #include "common/NumberFormat.h"
+#include "common/VariantDate.h"
 
 namespace ley5127::coupon {
 
@@ -15,25 +17,25 @@ const QString kZeroField = QStringLiteral("00000000000");
 
 // The fields both barcodes open with: office, taxpayer number and the year of the due date.
 QString leadingFields(const CouponRow& row, const CouponFigures& figures, const QLocale& locale) {
-    const QDate fVencim = dateOf(row.fVencim);
+    const QDate fVencim = common::requireDate(row.fVencim);
     return kOffice + figures.taxpayerNumber +
            common::formatNumber(fVencim.year(), QStringLiteral("0000"), locale);
 }
 
 QString instalment(const CouponRow& row, const QLocale& locale) {
-    return formatColumn(row.nCuota, QStringLiteral("00"), locale);
+    return common::formatColumn(row.nCuota, QStringLiteral("00"), locale);
 }
 
 QString presentation(const CouponRow& row, const QLocale& locale) {
-    return formatColumn(row.nPresen, QStringLiteral("000000"), locale);
+    return common::formatColumn(row.nPresen, QStringLiteral("000000"), locale);
 }
 
 QString dueDate(const CouponRow& row, const QLocale& locale) {
-    return common::formatDate(dateOf(row.fVencim), QStringLiteral("yyyymmdd"), locale);
+    return common::formatDate(common::requireDate(row.fVencim), QStringLiteral("yyyymmdd"), locale);
 }
 
 QString nameField(const QVariant& cApyNom) {
-    QString name = toWindows1252Repertoire(textOf(cApyNom)).left(kNameWidth);
+    QString name = toWindows1252Repertoire(common::textOf(cApyNom)).left(kNameWidth);
     for (QChar& c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
             c = u' ';

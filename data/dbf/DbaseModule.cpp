@@ -431,8 +431,12 @@ std::string declaration(const Snapshot& s) {
                 sql += " REAL";
                 break;
             case FieldKind::Text:
-            case FieldKind::Date:
             case FieldKind::Memo:
+                // Codes and names compare without regard to case in every query, as the
+                // moratorium program writes them in either case.
+                sql += " TEXT COLLATE NOCASE";
+                break;
+            case FieldKind::Date:
                 sql += " TEXT";
                 break;
         }
@@ -540,8 +544,10 @@ int xBestIndex(sqlite3_vtab* tab, sqlite3_index_info* info) noexcept {
                 if (!isIndexable(s.header.fields[static_cast<std::size_t>(c.iColumn)])) {
                     continue;
                 }
+                // Text keys are folded to upper case, so both collations find a superset.
                 const char* collation = sqlite3_vtab_collation(info, i);
-                if (collation != nullptr && sqlite3_stricmp(collation, "BINARY") != 0) {
+                if (collation != nullptr && sqlite3_stricmp(collation, "BINARY") != 0 &&
+                    sqlite3_stricmp(collation, "NOCASE") != 0) {
                     continue;
                 }
                 // Rows per key: known once the index is built; before, a guess that favours the
@@ -726,7 +732,7 @@ Probe probeKey(const Snapshot& s, const Field& f, sqlite3_value* value, std::uin
             if (!s.page->fromUtf8(view, scratch)) {
                 return Probe::Nothing;  // a character the code page cannot hold
             }
-            key = bytesKey(scratch);
+            key = textKey(scratch);
             return Probe::Key;
         }
         case FieldKind::Memo:

@@ -112,7 +112,7 @@ void runDbfFuzzInput(const std::uint8_t* data, std::size_t size) {
                     check(back == std::string_view(reinterpret_cast<const char*>(bytes), n));
                     check((n == 0) == (status == KeyStatus::Null));
                     if (n > 0) {
-                        check(key == bytesKey(back));
+                        check(key == textKey(back));
                     }
                     break;
                 }

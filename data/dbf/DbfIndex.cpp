@@ -17,6 +17,42 @@ inline std::uint64_t mix64(std::uint64_t x) {
     return x;
 }
 
+// ASCII lower-case letters of the eight bytes raised to upper case; other bytes (code-page
+// letters above 0x7F included) stay as they are.
+inline std::uint64_t foldAsciiCase(std::uint64_t x) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const std::uint64_t low = x & kLow7;
+    const std::uint64_t atLeastA = low + 0x1F1F1F1F1F1F1F1FULL;  // high bit: byte >= 'a'
+    const std::uint64_t aboveZ = low + 0x0505050505050505ULL;    // high bit: byte > 'z'
+    const std::uint64_t lower = atLeastA & ~aboveZ & ~x & kHigh;
+    return x - (lower >> 2);  // 0x80 >> 2 is the 0x20 between the cases
+}
+
+template <bool FoldCase>
+std::uint64_t hashBytes(const std::uint8_t* bytes, std::size_t size) {
+    const auto fold = [](std::uint64_t chunk) {
+        if constexpr (FoldCase) {
+            return foldAsciiCase(chunk);
+        } else {
+            return chunk;
+        }
+    };
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ (size * 0xC2B2AE3D27D4EB4FULL);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes + i, 8);
+        h = mix64(h ^ fold(chunk));
+    }
+    if (i < size) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes + i, size - i);
+        h = mix64(h ^ fold(chunk) ^ 0xFF51AFD7ED558CCDULL);
+    }
+    return h;
+}
+
 }  // namespace
 
 std::uint64_t numberKey(double value) {
@@ -27,19 +63,11 @@ std::uint64_t numberKey(double value) {
 }
 
 std::uint64_t bytesKey(const std::uint8_t* bytes, std::size_t size) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ (size * 0xC2B2AE3D27D4EB4FULL);
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, bytes + i, 8);
-        h = mix64(h ^ chunk);
-    }
-    if (i < size) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, bytes + i, size - i);
-        h = mix64(h ^ chunk ^ 0xFF51AFD7ED558CCDULL);
-    }
-    return h;
+    return hashBytes<false>(bytes, size);
+}
+
+std::uint64_t textKey(const std::uint8_t* bytes, std::size_t size) {
+    return hashBytes<true>(bytes, size);
 }
 
 bool dateKeyFromIso(std::string_view iso, std::uint64_t& key) {
@@ -67,7 +95,7 @@ KeyStatus fieldKey(const Field& field, const std::uint8_t* bytes, std::uint64_t&
             if (n == 0) {
                 return KeyStatus::Null;
             }
-            key = bytesKey(bytes, n);
+            key = textKey(bytes, n);
             return KeyStatus::Key;
         }
         case FieldKind::Integer:

@@ -29,6 +29,12 @@ std::uint64_t bytesKey(const std::uint8_t* bytes, std::size_t size);
 inline std::uint64_t bytesKey(std::string_view s) {
     return bytesKey(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
 }
+// The key of stored text bytes, ASCII letters folded to upper case: text columns compare without
+// regard to case, so "ib" and "IB" must find the same records.
+std::uint64_t textKey(const std::uint8_t* bytes, std::size_t size);
+inline std::uint64_t textKey(std::string_view s) {
+    return textKey(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
 // The key of an ISO date text "YYYY-MM-DD" (the key of its raw "YYYYMMDD"); false when the text
 // does not have that exact shape, so that no date field can equal it.
 bool dateKeyFromIso(std::string_view iso, std::uint64_t& key);

@@ -89,7 +89,7 @@ QString storedCamino(Database& db) {
 QStringList linkDefinitions(Database& db) {
     QStringList connects;
     auto rows = db.openRecordset(
-        QStringLiteral("SELECT Name, Connect FROM MSysLinkedTables ORDER BY rowid"),
+        QStringLiteral("SELECT Name, Connect FROM TablasVinculadas ORDER BY rowid"),
         RecordsetKind::Snapshot);
     for (; !rows->eof(); rows->moveNext()) {
         connects << rows->field(QStringLiteral("Name")).toString() + QLatin1Char('=') +

@@ -230,6 +230,8 @@ class FrmSolicitudTest : public QObject {
     void errorAfterTheRowWasReadKeepsThePresentation();
     void printCommandsDoNothingWithoutAValidatedPresentation();
     void printCommandsHandTheValidatedPresentationToTheReports();
+    void sheetPrintsForAPresentationLackingAHeaderValue();
+    void enterPressesTheFocusedButtonOnly();
     void numberTypedThenPrintPressedAtOnce_data();
     void numberTypedThenPrintPressedAtOnce();
     void clickLosesItsReleaseToAMessageBoxAndIsDropped();
@@ -366,6 +368,38 @@ void FrmSolicitudTest::printCommandsHandTheValidatedPresentationToTheReports() {
     QCOMPARE(sheet.sheetLines, 1);
     QCOMPARE(sheet.windowPointer, Qt::WaitCursor);
     QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
+}
+
+void FrmSolicitudTest::sheetPrintsForAPresentationLackingAHeaderValue() {
+    ApplicationWindow& window = openWindow();
+    window.check("606");  // no tax number
+    window.click("cmdPlanDeterm");
+
+    QCOMPARE(texts(window.messages.messages()), QStringList());
+    QCOMPARE(window.reports.prints.size(), 1);
+    QCOMPARE(window.reports.prints[0].nPresen, 606);
+    QCOMPARE(window.reports.prints[0].sheetLines, 1);
+}
+
+void FrmSolicitudTest::enterPressesTheFocusedButtonOnly() {
+    ApplicationWindow& window = openWindow();
+    window.typeNumber("101");
+    QTest::keyClick(&window.MskPresen(), Qt::Key_Return);  // presses no button
+    QVERIFY(window.reports.prints.isEmpty());
+
+    for (const char* command : {"cmdImprimir", "cmdPlanDeterm"}) {
+        window.button(command).setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window.button(command), Qt::Key_Return);
+    }
+    QCOMPARE(window.reports.prints.size(), 2);
+    QCOMPARE(window.reports.prints[0].document, QString("application"));
+    QCOMPARE(window.reports.prints[1].document, QString("sheet"));
+    QCOMPARE(window.validated(), 101);
+
+    window.button("cmdCerrar").setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window.button("cmdCerrar"), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!window.window().isVisible());
+    QVERIFY(window.messages.messages().isEmpty());
 }
 
 void FrmSolicitudTest::numberTypedThenPrintPressedAtOnce_data() {
@@ -508,10 +542,6 @@ void FrmSolicitudTest::printFailuresAreReportedAndTheWindowStaysUsable_data() {
         << "707" << QByteArray("cmdPlanDeterm") << false
         << "No puede imprimirse la Planilla Determinativa: la presentación no tiene líneas de "
            "deuda";
-    QTest::newRow("sheet header without tax number")
-        << "606" << QByteArray("cmdPlanDeterm") << false
-        << "No puede imprimirse la Planilla Determinativa: falta el dato \"C.U.I.T.\" de la "
-           "presentación";
     QTest::newRow("sheet report fails")
         << "101" << QByteArray("cmdPlanDeterm") << true << "Error 482 Error de impresora";
 }

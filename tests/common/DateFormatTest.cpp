@@ -36,9 +36,12 @@ TEST(FormatDate, NullDateIsEmpty) {
     EXPECT_EQ(formatShortDate(QDate(), kArgentina), "");
 }
 
-TEST(FormatShortDate, FollowsTheRegionalSettings) {
-    EXPECT_EQ(formatShortDate(kSeventhOfMarch, kArgentina), "7/3/05");
-    EXPECT_EQ(formatShortDate(kSeventhOfMarch, kUnitedStates), "3/7/05");
+TEST(FormatShortDate, RegionalOrderAndSeparatorWithAFourDigitYear) {
+    EXPECT_EQ(formatShortDate(kSeventhOfMarch, kArgentina), "07/03/2005");
+    EXPECT_EQ(formatShortDate(kSeventhOfMarch, kUnitedStates), "03/07/2005");
+    EXPECT_EQ(formatShortDate(QDate(2002, 12, 25), kGermany), "25.12.2002");
+    EXPECT_EQ(formatShortDate(QDate(2002, 12, 25), QLocale(QLocale::Japanese, QLocale::Japan)),
+              "2002/12/25");
 }
 
 }  // namespace

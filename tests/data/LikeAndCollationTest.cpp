@@ -1,4 +1,4 @@
-// The dialect's LIKE (original wildcards, case ignored for accented letters too) and the
+// The dialect's LIKE (the clerk's wildcards, case ignored for accented letters too) and the
 // Spanish name order.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 using ley5127::data::compareSpanish;
 using ley5127::data::LikePattern;
 
-TEST(LikePattern, OriginalWildcardsAndCase) {
+TEST(LikePattern, WildcardsAndCase) {
     struct Case {
         const char* pattern;
         const char* text;
@@ -63,6 +63,21 @@ TEST(SpanishCollation, OrdersAsAClerkExpects) {
         "Nuñez",   "nuñez",   "NÚÑEZ", "ÑANDÚ S.A.", "OCAMPO", "zarate", "Zúñiga"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(compareSpanish("ABC", "ABC"), 0);
+    EXPECT_LT(compareSpanish("AB", "ABC"), 0);
+}
+
+TEST(SpanishCollation, ApostrophesAndHyphensWeighNothingFirst) {
+    std::vector<std::string> names = {"O'HIGGINS", "OCAMPO", "OBRIEN", "OÑA", "ÑANDÚ", "NUÑEZ"};
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return compareSpanish(a, b) < 0; });
+    const std::vector<std::string> expected = {"NUÑEZ",  "ÑANDÚ",     "OBRIEN",
+                                               "OCAMPO", "O'HIGGINS", "OÑA"};
+    EXPECT_EQ(names, expected);
+    // Still a total order: the plain spelling and the hyphenated one differ only in the last tie.
+    EXPECT_NE(compareSpanish("SAENZ-PEÑA", "SAENZPEÑA"), 0);
+    EXPECT_EQ(compareSpanish("SAENZ-PEÑA", "SAENZPEÑA"),
+              -compareSpanish("SAENZPEÑA", "SAENZ-PEÑA"));
+    EXPECT_LT(compareSpanish("D'ANGELO", "DANIEL"), 0);
     EXPECT_LT(compareSpanish("AB", "ABC"), 0);
 }
 

@@ -39,7 +39,7 @@ TEST(LinkedTables, SurviveReopeningAndStayReadableBySqlite3) {
 
     QProcess sqlite;
     sqlite.start("sqlite3", {scratch.mdbPath(),
-                             "SELECT Name FROM MSysLinkedTables ORDER BY "
+                             "SELECT Name FROM TablasVinculadas ORDER BY "
                              "rowid; PRAGMA integrity_check;"});
     ASSERT_TRUE(sqlite.waitForFinished(30000));
     EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();

@@ -31,8 +31,8 @@ TEST(SearchQuery, ListsByNameInSpanishOrderAndFiltersWithBoundPatterns) {
                               {{"NPRESEN", 6}, {"CAPYNOM", "ÁLVAREZ HNOS."}}}}});
     Database& db = scratch.db();
     auto all = db.openRecordset(queries::searchAll(), RecordsetKind::Dynaset);
-    // The nameless row first; punctuation sorts before letters, so O'HIGGINS precedes OCAMPO.
-    EXPECT_EQ(column(*all, "nPresen"), QStringList({"5", "6", "3", "2", "4", "1"}));
+    // The nameless row first; the apostrophe weighs nothing, so O'HIGGINS follows OCAMPO.
+    EXPECT_EQ(column(*all, "nPresen"), QStringList({"5", "6", "3", "2", "1", "4"}));
 
     struct Case {
         QString pattern;
@@ -43,8 +43,8 @@ TEST(SearchQuery, ListsByNameInSpanishOrderAndFiltersWithBoundPatterns) {
         {"*ñ*", {"2"}},
         {"*O'H*", {"4"}},
         {"*NU?EZ*", {"3", "2"}},
-        {"**", {"6", "3", "2", "4", "1"}},
-        {"*A*", {"6", "2", "4", "1"}},
+        {"**", {"6", "3", "2", "1", "4"}},
+        {"*A*", {"6", "2", "1", "4"}},
     };
     for (const Case& c : cases) {
         auto rows = db.openRecordset(queries::searchByName(), RecordsetKind::Dynaset, {c.pattern});

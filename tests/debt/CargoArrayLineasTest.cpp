@@ -164,10 +164,23 @@ TEST_F(CargoArrayLineasTest, CouponFailuresReachTheCaller) {
 
     link(kMixedDebt, {.nCodPago = 1, .nDeudTotal = 0});
     EXPECT_EQ(errorNumberOf([&] { (void)couponLines(0); }), 11);
+}
 
-    CouponDebtInput noPaymentCode{
-        .nPresen = kPresentation, .nDeudTotal = 2179.25, .nTipoCont = 1, .nImpCtaSin = 10};
-    EXPECT_EQ(errorNumberOf([&] { (void)CargoArrayLineas(scratch_.db(), noPaymentCode); }), 94);
+TEST_F(CargoArrayLineasTest, EmptyPaymentCodeOrTaxpayerTypeSplitsOneInstalment) {
+    link(kMixedDebt, {.nDeudTotal = 2179.25, .nAnticipo = 435.85, .nImpCtaSin = 10});
+    const QVariant empty;
+    for (const auto& [nCodPago, nTipoCont, nCuota] :
+         {std::tuple{empty, QVariant(1), 1}, std::tuple{QVariant(2), empty, 0},
+          std::tuple{QVariant(2), empty, 1}}) {
+        const CouponDebtInput input{.nPresen = kPresentation,
+                                    .nCuota = nCuota,
+                                    .nDeudTotal = 2179.25,
+                                    .nTipoCont = nTipoCont,
+                                    .nCodPago = nCodPago,
+                                    .nAnticipo = 435.85,
+                                    .nImpCtaSin = 10};
+        EXPECT_EQ(totalOf(CargoArrayLineas(scratch_.db(), input)), pesos(10)) << nCuota;
+    }
 }
 
 }  // namespace

@@ -15,21 +15,33 @@ using testing::pesos;
 using testing::totalOf;
 
 TEST(CouponAmountFor, PicksTheDownPaymentTheWholeDebtOrOneInstalment) {
+    const QVariant empty;
     struct Case {
-        double nCodPago;
-        double nTipoCont;
+        QVariant nCodPago;
+        QVariant nTipoCont;
         int nCuota;
         CouponAmount expected;
     };
     const Case cases[] = {
-        {2, 1, 1, CouponAmount::DownPayment}, {2, 2, 0, CouponAmount::DownPayment},
-        {2, 1, 0, CouponAmount::Instalment},  {2, 2, 1, CouponAmount::Instalment},
-        {2, 1, 3, CouponAmount::Instalment},  {1, 1, 0, CouponAmount::WholeDebt},
-        {1, 2, 0, CouponAmount::WholeDebt},   {1, 1, 1, CouponAmount::WholeDebt},
+        {2, 1, 1, CouponAmount::DownPayment},
+        {2, 2, 0, CouponAmount::DownPayment},
+        {2, 1, 0, CouponAmount::Instalment},
+        {2, 2, 1, CouponAmount::Instalment},
+        {2, 1, 3, CouponAmount::Instalment},
+        {1, 1, 0, CouponAmount::WholeDebt},
+        {1, 2, 0, CouponAmount::WholeDebt},
+        {1, 1, 1, CouponAmount::WholeDebt},
+        // An empty code matches no condition: one instalment.
+        {empty, 1, 0, CouponAmount::Instalment},
+        {empty, 2, 1, CouponAmount::Instalment},
+        {2, empty, 0, CouponAmount::Instalment},
+        {2, empty, 1, CouponAmount::Instalment},
+        {1, empty, 0, CouponAmount::WholeDebt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(couponAmountFor(c.nCodPago, c.nTipoCont, c.nCuota), c.expected)
-            << c.nCodPago << "/" << c.nTipoCont << "/" << c.nCuota;
+            << c.nCodPago.toString().toStdString() << "/" << c.nTipoCont.toString().toStdString()
+            << "/" << c.nCuota;
     }
 }
 

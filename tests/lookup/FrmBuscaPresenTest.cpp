@@ -83,7 +83,7 @@ class FrmBuscaPresenTest : public QObject {
         typeText(dialog, "a");
         dialog.txtBusca().clear();
         QCOMPARE(shownNames(dialog), (QStringList{"ÁLVAREZ HNOS.", "MARÍA JUANA SRL", "NUÑEZ MARÍA",
-                                                  "nuñez pedro", "O'HIGGINS S.A.", "OCAMPO JUAN"}));
+                                                  "nuñez pedro", "OCAMPO JUAN", "O'HIGGINS S.A."}));
     }
 
     void seleccionarTakesTheCurrentRowOfTheFilteredList() {
@@ -114,6 +114,26 @@ class FrmBuscaPresenTest : public QObject {
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(byDoubleClick.nPresen, 7);  // after the nameless row and ÁLVAREZ
+    }
+
+    void enterOnAFocusedButtonPressesIt() {
+        clsBuscaPresenta selected;
+        FrmBuscaPresen first(scratch_->db(), selected, nullptr);
+        first.show();
+        typeText(first, "hig");
+        first.cmdSeleccionar().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&first.cmdSeleccionar(), Qt::Key_Return);
+        QCOMPARE(first.result(), int(QDialog::Accepted));
+        QCOMPARE(selected.nPresen, 4);
+
+        clsBuscaPresenta closed;
+        FrmBuscaPresen second(scratch_->db(), closed, nullptr);
+        second.show();
+        typeText(second, "hig");
+        second.cmdCerrar().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&second.cmdCerrar(), Qt::Key_Return);
+        QCOMPARE(second.result(), int(QDialog::Rejected));
+        QCOMPARE(closed.nPresen, 0);
     }
 
     void seleccionarOnAnEmptyListAndCerrarHandBackNothing() {

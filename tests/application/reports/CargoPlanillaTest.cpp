@@ -1,10 +1,8 @@
-// The determination sheet's header texts under two regional settings, and the header values it
-// cannot print without.
+// The determination sheet's header texts under two regional settings, and with empty values.
 #include <gtest/gtest.h>
 
 #include "ReportsFixture.h"
 #include "application/reports/CargoPlanilla.h"
-#include "common/RuntimeError.h"
 
 namespace ley5127::application::testing {
 namespace {
@@ -46,7 +44,7 @@ TEST_F(CargoPlanillaTest, HeaderTextsUnderTwoRegionalSettings) {
     };
     const std::vector<Expected> expected{
         {"fnPresen", "123.456", "123,456"},
-        {"fdFecPresen", "3/5/01", "5/3/01"},
+        {"fdFecPresen", "03/05/2001", "05/03/2001"},
         {"fcApyNom", "PÉREZ ANA", "PÉREZ ANA"},
         {"fcExpte", "E-9/01", "E-9/01"},
         {"fnCuit", "20-12345678-9", "20-12345678-9"},
@@ -76,11 +74,23 @@ TEST_F(CargoPlanillaTest, TaxpayerTypeOneAndAnEmptyFileNumber) {
     EXPECT_EQ(valueOf(texts, QStringLiteral("fcExpte")), QString());
 }
 
-TEST_F(CargoPlanillaTest, AnEmptyHeaderValueOtherThanTheFileNumberCannotBePrinted) {
-    for (const char* column : {"cApyNom", "nCuit", "nCodDpcia", "nCtaCte", "dFecPresen"}) {
+TEST_F(CargoPlanillaTest, EmptyHeaderValuesPrintEmptyAndAnEmptyOfficeAsZeroZero) {
+    const struct {
+        const char* column;
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"cApyNom", "fcApyNom", ""},        {"nCuit", "fnCuit", ""},
+        {"nCodDpcia", "fnCodDpcia", "/00"}, {"nCtaCte", "fnCtaCte", ""},
+        {"dFecPresen", "fdFecPresen", ""},  {"nPresen", "fnPresen", ""},
+    };
+    for (const auto& c : cases) {
         QVariantMap columns = presentationColumns();
-        columns.insert(QString::fromLatin1(column), QVariant());
-        EXPECT_THROW(header(columns, englishUnitedStates()), common::RuntimeError) << column;
+        columns.insert(QString::fromLatin1(c.column), QVariant());
+        const FieldValues texts = header(columns, englishUnitedStates());
+        EXPECT_EQ(valueOf(texts, QString::fromLatin1(c.field)), QString::fromLatin1(c.text))
+            << c.column;
+        EXPECT_EQ(valueOf(texts, QStringLiteral("fcExpte")), QStringLiteral("E-9/01"));
     }
 }
 

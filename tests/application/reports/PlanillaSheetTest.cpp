@@ -153,7 +153,7 @@ TEST_F(PlanillaSheetTest, PageHeaderIdentifiesTheTaxpayer) {
          {2929, 1512, 8977, 283},
          Qt::AlignLeft},
         {"401", {13795, 756, 1229, 283}, Qt::AlignLeft},
-        {"5/3/01", {13795, 1228, 1229, 284}, Qt::AlignLeft},
+        {"05/03/2001", {13795, 1228, 1229, 284}, Qt::AlignLeft},
         // The column headings.
         {"Nº", {0, 2079, 378, 283}, Qt::AlignHCenter},
         {"Impuesto / Actuación", {472, 2079, 2268, 283}, Qt::AlignHCenter},

@@ -100,6 +100,13 @@ TEST(CargoFormulasCR, TaxpayerWithoutCuitShowsTheAccountNumber) {
     }
 }
 
+TEST(CargoFormulasCR, EmptyOfficeCodeShowsAsZeroZero) {
+    CouponRow row = instalmentRow();
+    row.nCodDpcia = QVariant();
+    EXPECT_EQ(formulaNamed(formulasOf(row, instalmentInputs()), "fCuit"),
+              QStringLiteral("fCuit='20-12345678-9 / 00'"));
+}
+
 TEST(CargoFormulasCR, DownPaymentHasNoInterestButStillTheAsteriskAndTheMessage) {
     CouponRow row = instalmentRow();
     row.nCuota = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CouponFixture.h"
+#include "coupon/core/CouponBarcodeData.h"
 #include "data/Database.h"
 #include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
@@ -73,6 +74,39 @@ TEST_F(ConsultaCuponTest, FinancingInterestByInstalmentAndTaxpayerType) {
     for (const Case& c : cases) {
         EXPECT_EQ(Consulta(db(), c.nPresen, c.nCuota, 7).dInteres, c.dInteres)
             << c.nPresen << "/" << c.nCuota;
+    }
+}
+
+TEST(ConsultaCuponEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment) {
+    constexpr int kNoPaymentCode = 3002;
+    constexpr int kNoTaxpayerType = 3003;
+    QVariantMap noPaymentCode = testing::presentation(kNoPaymentCode, 1, "SIN CÓDIGO");
+    noPaymentCode.insert(QStringLiteral("NCODPAGO"), QVariant());
+    ley5127::testing::TestDatabase scratch;
+    testing::linkTwoPlans(
+        scratch, {noPaymentCode, testing::presentation(kNoTaxpayerType, QVariant(), "SIN TIPO")});
+    const QLocale locale(QLocale::Spanish, QLocale::Argentina);
+
+    for (const int nPresen : {kNoPaymentCode, kNoTaxpayerType}) {
+        const CouponQuery query = Consulta(scratch.db(), nPresen, 0, 0);
+        // The instalment without interest (100.00), split by each line's share of the debt.
+        const debt::LineAmounts& lines = query.aImpLinea;
+        EXPECT_EQ(lines[1], Currency::fromDouble(40)) << nPresen;
+        EXPECT_EQ(lines[2], Currency::fromDouble(25.5)) << nPresen;
+        EXPECT_EQ(lines[10], Currency::fromDouble(20)) << nPresen;
+        EXPECT_EQ(lines[11], Currency::fromDouble(14.5)) << nPresen;
+
+        CouponInputs inputs;
+        inputs.aImpLinea = lines;
+        inputs.dInteres = query.dInteres;
+        inputs.hoy = QDate(2002, 1, 10);
+        const CouponRow row = CouponRow::fromRecordset(*query.rsCuota);
+        const CouponFigures figures = workOutFigures(row, inputs, locale);
+        // Office, taxpayer, year, instalment, amount in cents, due date, presentation.
+        EXPECT_EQ(code128Data(row, figures, locale),
+                  QStringLiteral("404") + "20123456789" + "2002" + "00" + "00000010000" +
+                      "20020110" + QString::number(nPresen).rightJustified(6, u'0'))
+            << nPresen;
     }
 }
 

@@ -10,7 +10,9 @@ ley5127::testing::DbfTable table(const QString& name, const QList<QVariantMap>& 
     return ley5127::testing::DbfTable(name, rows);
 }
 
-QVariantMap presentation(int nPresen, int nTipoCont, const QString& name) {
+}  // namespace
+
+QVariantMap presentation(int nPresen, const QVariant& nTipoCont, const QString& name) {
     return {{"NPRESEN", nPresen},     {"DFECPRESEN", "2002-01-10"},
             {"NCTACTE", 1234567},     {"NCUIT", 20123456789.0},
             {"CAPYNOM", name},        {"CNOMCALLE", "SAN MARTIN"},
@@ -21,6 +23,8 @@ QVariantMap presentation(int nPresen, int nTipoCont, const QString& name) {
             {"NIMPCTASIN", 100.0},    {"NINTERES", 15.5},
             {"NTIPOCONT", nTipoCont}, {"NCODDPCIA", 7}};
 }
+
+namespace {
 
 QVariantMap instalment(int nPresen, int nCuota, const QString& due) {
     return {{"NPRESEN", nPresen}, {"NCUOTA", nCuota}, {"FVENCIM", due}, {"NIMPCUOTA", 115.5}};
@@ -79,7 +83,8 @@ void linkTwoPlans(ley5127::testing::TestDatabase& scratch,
         presentation(kTypeTwoPlan, 2, QStringLiteral("D'ANGELO HNOS. S.R.L."))};
     presentations += extraPresentations;
     QList<QVariantMap> details;
-    for (const int plan : {kTypeOnePlan, kTypeTwoPlan}) {
+    for (const QVariantMap& row : presentations) {
+        const int plan = row.value(QStringLiteral("NPRESEN")).toInt();
         details += detail(plan, QStringLiteral("IB"), 400, 0, 0);
         details += detail(plan, QStringLiteral("SE"), 255, 0, 0);
         details += detail(plan, QStringLiteral("ACT"), 200, 0, 0);

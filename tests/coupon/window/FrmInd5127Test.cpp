@@ -103,6 +103,7 @@ class FrmInd5127Test : public QObject {
     void searchFillsThePresentationEvenWhenLocked();
     void searchClosedWithoutAChoice();
     void enterMovesOnLikeTabAndEscapeCloses();
+    void enterOnAFocusedButtonPressesIt();
     void tablesNotLinked();
     void layoutFileMissing();
     void previewInTheReportLayersPreview();
@@ -167,13 +168,12 @@ void FrmInd5127Test::checksBeforeACoupon_data() {
         << two << "2" << print << QString() << QByteArray() << "2__";
     QTest::newRow("type 2, instalment 3 of 2")
         << two << "003" << preview << kCuotaInexistente << instalmentBox << "003";
-    // Without a payment code or a taxpayer type no rule rejects instalment 0; the breakdown then
-    // cannot read the empty column.
-    const QString nullRead = QStringLiteral("Error 94 Uso no válido de Null");
+    // Without a payment code or a taxpayer type no rule rejects instalment 0, and the coupon
+    // pays one instalment.
     QTest::newRow("no payment code, instalment 0")
-        << QString::number(kNoPaymentCode) << "0" << preview << nullRead << QByteArray() << "0__";
+        << QString::number(kNoPaymentCode) << "0" << preview << QString() << QByteArray() << "0__";
     QTest::newRow("financed, no taxpayer type, instalment 0")
-        << QString::number(kNoTaxpayerType) << "0" << preview << nullRead << QByteArray() << "0__";
+        << QString::number(kNoTaxpayerType) << "0" << preview << QString() << QByteArray() << "0__";
     QTest::newRow("locality missing: the coupon query finds no row")
         << QString::number(kUnknownLocality) << "0" << preview
         << "Error 3021 No hay un registro activo." << QByteArray() << "0__";
@@ -350,6 +350,35 @@ void FrmInd5127Test::enterMovesOnLikeTabAndEscapeCloses() {
 
     QTest::keyClick(window.focus(), Qt::Key_Escape);
     QVERIFY(!window.window().isVisible());
+}
+
+void FrmInd5127Test::enterOnAFocusedButtonPressesIt() {
+    CouponWindow& window = openWindow();
+    // Presentation, Enter, instalment, Enter, Enter: the preview.
+    QTest::keyClicks(&window.entry("MskPresen"), QString::number(kTypeOnePlan));
+    QTest::keyClick(&window.entry("MskPresen"), Qt::Key_Return);
+    QTRY_COMPARE(window.focus(), &window.entry("MskCuota"));
+    QTest::keyClicks(&window.entry("MskCuota"), "2");
+    QTest::keyClick(&window.entry("MskCuota"), Qt::Key_Return);
+    QTRY_COMPARE(window.focus(), &window.button("CmdVistaPrevia"));
+    QTest::keyClick(window.focus(), Qt::Key_Return);
+    QCOMPARE(window.device.copies.size(), 1);
+    QCOMPARE(window.device.copies[0].destino, Destino::VistaPrevia);
+
+    window.button("CmdImprime").setFocus();
+    QTest::keyClick(&window.button("CmdImprime"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(window.device.copies.size(), 3);
+    QVERIFY(!window.enabled("MskPresen"));
+
+    window.button("CmdNew").setFocus();
+    QTest::keyClick(&window.button("CmdNew"), Qt::Key_Return);
+    QVERIFY(window.enabled("MskPresen"));
+    QCOMPARE(window.entry("MskPresen").displayText(), QString("______"));
+
+    window.button("CmdSalir").setFocus();
+    QTest::keyClick(&window.button("CmdSalir"), Qt::Key_Return);
+    QVERIFY(!window.window().isVisible());
+    QVERIFY(window.messages.messages().isEmpty());
 }
 
 void FrmInd5127Test::tablesNotLinked() {

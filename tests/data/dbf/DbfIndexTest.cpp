@@ -81,8 +81,11 @@ TEST_F(DbfIndexTest, PlannerUsesTheIndexOnlyWhenEnabled) {
               std::string::npos);
     EXPECT_NE(db.plan("SELECT * FROM det_s WHERE NPRESEN = 5").find("VIRTUAL TABLE INDEX 0:"),
               std::string::npos);
-    // A collation other than BINARY is left to SQLite.
-    EXPECT_NE(db.plan("SELECT * FROM det_i WHERE CCODIMPUES = 'ib' COLLATE NOCASE")
+    EXPECT_NE(db.plan("SELECT * FROM det_i WHERE CCODIMPUES = 'ib' COLLATE BINARY")
+                  .find("VIRTUAL TABLE INDEX 3:"),
+              std::string::npos);
+    // A collation other than the case-blind or binary one is left to SQLite.
+    EXPECT_NE(db.plan("SELECT * FROM det_i WHERE CCODIMPUES = 'ib' COLLATE RTRIM")
                   .find("VIRTUAL TABLE INDEX 0:"),
               std::string::npos);
 }
