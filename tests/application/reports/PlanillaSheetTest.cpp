@@ -89,6 +89,31 @@ TEST_F(PlanillaSheetTest, ListedLinesInLineOrderWithTheirFormats) {
                         Qt::AlignRight));
 }
 
+TEST_F(PlanillaSheetTest, EmptyHeaderValuesPrintEmptyAndLowerCaseCodesFindTheirTax) {
+    const QList<PdfPage> pages = render(kAwkwardData);
+    ASSERT_EQ(pages.size(), 1);
+    const PdfPage& page = pages.first();
+    const auto headerBox = [](const QRect& twips) {
+        return pagePoints(kMarginLeft, pageHeaderTop(0), twips);
+    };
+    EXPECT_TRUE(showsAt(page, "/00", headerBox({7843, 1039, 377, 284}), Qt::AlignHCenter));
+    EXPECT_TRUE(showsAt(page, kLongName, headerBox({2929, 1039, 3402, 284}), Qt::AlignLeft));
+    EXPECT_TRUE(
+        showsAt(page, kLongFileNumber, headerBox({8315, 1039, 945, 284}), Qt::AlignHCenter));
+    // No tax number before the office, and nothing after "Fecha".
+    EXPECT_EQ(lineTextAt(page, headerBox({0, 1039, 0, 0}).top()),
+              QString::fromUtf8(kLongName) + " /00 " + kLongFileNumber +
+                  " 123456/7 1-Comun,FSP,Inmob,Otros");
+    EXPECT_EQ(lineTextAt(page, headerBox({0, 1228, 0, 0}).top()), "Fecha");
+
+    EXPECT_EQ(lineTextAt(page, detailTop(0, 0)),
+              "1 iib-ING. BRUTOS-- 4711 2001/05-1 15/06/2001 123 10,000.00 3.50 500.00 0.00 0.00 "
+              "0.00 500.00 0.00 0.00 500.00");
+    EXPECT_EQ(lineTextAt(page, detailTop(0, 1)),
+              "2 IIB-ING. BRUTOS-- 4711 2001/05-1 15/06/2001 123 10,000.00 3.50 250.00 0.00 0.00 "
+              "0.00 250.00 0.00 0.00 250.00");
+}
+
 TEST_F(PlanillaSheetTest, DetailColumnsUnderTheirHeadings) {
     const PdfPage& page = edgeCases_->first();
     const int top = pageHeaderTop(0) + kPageHeader;

@@ -107,6 +107,8 @@ QList<QVariantMap> debtRows() {
         {kSheetEdgeCases, 6, "IIB", "ZZZ", 1.0},
         {kSheetEdgeCases, 3, "IIB", "SEL", 1000.0},  // proceeding of type 1: left out
         {kSheetEdgeCases, 4, "DJO", "DJO", 1000.0},  // tax of type 2: left out
+        {kAwkwardData, 1, "iib", none, 500.0},
+        {kAwkwardData, 2, "IIB", none, 250.0},
     };
     QList<QVariantMap> rows;
     for (const DebtLine& line : lines) {
@@ -142,6 +144,13 @@ QList<DbfTable> moratorium() {
                         {"NCODDPCIA", empty}}),
           presentation(kSheetEdgeCases, "LÓPEZ HNOS. S.R.L.",
                        {{"NDEUDTOTAL", 340.0}, {"NANTICIPO", 34.0}, {"NTIPOCONT", 2}}),
+          presentation(kAwkwardData, QString::fromUtf8(kLongName),
+                       {{"CEXPTE", kLongFileNumber},
+                        {"NCUIT", empty},
+                        {"NCODDPCIA", empty},
+                        {"DFECPRESEN", empty},
+                        {"NDEUDTOTAL", 750.0},
+                        {"NANTICIPO", 75.0}}),
           presentation(kLongSheet, "DISTRIBUIDORA SOSA S.A.",
                        {{"NDEUDTOTAL", 18300.0}, {"NANTICIPO", 1830.0}})}},
         {"t591Loca",

@@ -31,6 +31,11 @@ inline constexpr int kCashPlan = 101;
 inline constexpr int kFinancedPlan = 202;
 // Sheet: type 2, office 5; debt lines 7, 2, 5 (overpaid) and 6 listed, lines 3 and 4 left out.
 inline constexpr int kSheetEdgeCases = 401;
+// Office-like data: a 40-character name, a 12-character file number, no tax number, office or
+// presentation date; 500.00 of "iib" (stored in lower case) and 250.00 of "IIB" on line 1.
+inline constexpr int kAwkwardData = 601;
+inline constexpr const char* kLongName = "COOPERATIVA AGRÍCOLA D'ONOFRIO LIMITADA.";
+inline constexpr const char* kLongFileNumber = "EXP-00123/01";
 // A sheet of three pages.
 inline constexpr int kLongSheet = 500;
 inline constexpr int kLongSheetLines = 60;

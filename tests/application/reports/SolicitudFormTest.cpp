@@ -149,6 +149,19 @@ TEST_F(SolicitudFormTest, BoundFieldsShowThePresentationInTheirFormats) {
                                  });
 }
 
+TEST_F(SolicitudFormTest, LongValuesPrintWholeAndLowerCaseCodesCount) {
+    const QList<PdfPage> pages = render(kAwkwardData, nullptr);
+    ASSERT_EQ(pages.size(), 1);
+    expectPlaced(pages.first(), {
+                                    {kLongName, 189, 2079, 3402, 283, Align::Left},
+                                    {kLongFileNumber, 5575, 2079, 945, 283, Align::Left},
+                                    {"00", 5102, 2079, 378, 283, Align::Left},
+                                });
+    // Line 1 holds both the lower-case and the upper-case line.
+    const auto rsPresen = openPresentation(program_->db(), kAwkwardData);
+    EXPECT_EQ(debtLines(program_->db(), *rsPresen).aDeuda[1][1], 750.0);
+}
+
 TEST_F(SolicitudFormTest, ComputedFieldsOfACashPlan) {
     expectPlaced(
         cashPlan(),
