@@ -3,12 +3,18 @@
 #include <QApplication>
 
 #include "AbroBase.h"
+#include "StateFolderCheck.h"
+#include "common/widgets/MessageBoxes.h"
 #include "common/widgets/ProgramFont.h"
 
 namespace ley5127::app {
 
 bool Main(Programa& programa, const QString& programFolder) {
     QApplication::setFont(common::programFont());
+    if (const QString problem = stateFolderProblem(programFolder); !problem.isEmpty()) {
+        common::showPlainMessage(nullptr, problem);
+        return false;
+    }
     programa.BaseDatos = AbroBase(programFolder);
     if (!programa.BaseDatos) {
         return false;

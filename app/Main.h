@@ -15,8 +15,9 @@ struct Programa {
     std::unique_ptr<FrmInicio> inicio;
 };
 
-// Start-up: opens the local database of the program folder and shows the main window. Returns
-// false when the database cannot be opened; the message has then been shown and no window.
+// Start-up: opens the local database of the folder the program writes in (the program folder of a
+// development build) and shows the main window. Returns false when the database cannot be opened
+// or this user could not write it; the message has then been shown and no window.
 bool Main(Programa& programa, const QString& programFolder);
 
 }  // namespace ley5127::app

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Installs everything the program and its tests need on Debian 12 (as root, or through sudo).
+# Installs what the program needs on Debian 12 (as root, or through sudo):
+#   install-deps.sh run    building and running the program
+#   install-deps.sh        that, and everything the tests, benchmarks and the package need
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang-format git
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    libsqlite3-dev sqlite3
+    build-essential cmake ninja-build pkg-config git
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    libsqlite3-dev
     libzint-dev
     fonts-liberation
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
-    python3 python3-dbf locales
-    poppler-utils zxing-cpp-tools
-    cups cups-bsd printer-driver-cups-pdf
-    xvfb xauth imagemagick
 )
+if [ "${1:-all}" != run ]; then
+    packages+=(
+        clang-format sqlite3
+        googletest libgtest-dev libgmock-dev libbenchmark-dev
+        python3 python3-dbf locales
+        poppler-utils zxing-cpp-tools
+        cups cups-bsd printer-driver-cups-pdf
+        xvfb xauth xdotool imagemagick
+        dpkg-dev fakeroot binutils
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,11 +1,11 @@
 #include "CouponOutput.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include "CouponDevice.h"
 #include "CouponDocument.h"
 #include "CouponLayout.h"
+#include "common/ProgramFolders.h"
 #include "coupon/core/ConsultaCupon.h"
 #include "coupon/core/PreparoCopia.h"
 #include "data/Recordset.h"
@@ -13,7 +13,7 @@
 namespace ley5127::coupon {
 
 CouponOutput CouponOutput::program() {
-    return CouponOutput(QCoreApplication::applicationDirPath(), programCouponDevice());
+    return CouponOutput(common::programFolder(), programCouponDevice(), common::stateFolder());
 }
 
 void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino destino, bool chkInt,
@@ -29,7 +29,7 @@ void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino d
         inputs.dInteres = query.dInteres;
         inputs.chkInt = chkInt;
         const CouponCopy copy =
-            PreparoCopia(db, programFolder_, *query.rsCuota, inputs, sCopia, onPdfFailure, locale);
+            PreparoCopia(db, stateFolder_, *query.rsCuota, inputs, sCopia, onPdfFailure, locale);
         query.rsCuota = query.reabro(db);
         const report::ReportDocument document =
             prepareCouponDocument(layout, copy.formulas.formulas, *query.rsCuota, locale);

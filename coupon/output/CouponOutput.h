@@ -19,17 +19,20 @@ struct CouponQuery;
 enum class Destino { Impresora, VistaPrevia };
 
 // The output sequence of a gathered coupon, and what it depends on: the program folder, from
-// which SI404Arx.rpt is read and into which "mancha.bmp" is written, and the device the copies go
-// to.
+// which SI404Arx.rpt is read, the folder into which "mancha.bmp" is written (the program folder
+// unless another is given), and the device the copies go to.
 class CouponOutput {
   public:
-    CouponOutput(QString programFolder, CouponDevice& device)
-        : programFolder_(std::move(programFolder)), device_(&device) {}
+    CouponOutput(QString programFolder, CouponDevice& device, QString stateFolder = {})
+        : programFolder_(std::move(programFolder)),
+          stateFolder_(stateFolder.isEmpty() ? programFolder_ : std::move(stateFolder)),
+          device_(&device) {}
 
-    // The executable's folder and the program's printer and preview.
+    // The program's folders and the program's printer and preview.
     static CouponOutput program();
 
     const QString& programFolder() const { return programFolder_; }
+    const QString& stateFolder() const { return stateFolder_; }
 
     // Reads the layout, then for each copy ("P/A.R.X." and "P/Contribuyente" to the printer, one
     // blank-labelled copy to the preview): its formulas, barcodes and Manchas row (PreparoCopia),
@@ -44,6 +47,7 @@ class CouponOutput {
 
   private:
     QString programFolder_;
+    QString stateFolder_;
     CouponDevice* device_;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace ley5127::common {
+
+// The program folder: the executable's. It holds SI404Arx.rpt, and in a development build
+// everything the program reads and writes.
+QString programFolder();
+
+// The folder of the files the program writes, RizUduvez.mdb and mancha.bmp. An installed
+// program is built with a state folder of its own (/var/lib/ley5127), since clerks cannot write
+// where programs are installed; a development build keeps them in the program folder.
+QString stateFolder();
+
+}  // namespace ley5127::common
