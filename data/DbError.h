@@ -16,6 +16,7 @@ constexpr int ItemNotFound = 3265;      // a field name that the result set does
 constexpr int NotUpdatable = 3027;      // adding rows to a snapshot
 constexpr int NotADatabase = 3343;      // the file is not a database
 constexpr int MalformedTable = 3051;    // a linked dBASE file that cannot be read
+constexpr int FileBeingWritten = 3045;  // a linked dBASE file that did not settle while read
 constexpr int EngineBase = 3000;        // other engine errors: EngineBase + SQLite's primary code
 }  // namespace ErrorNumber
 
