@@ -120,12 +120,22 @@ std::unique_ptr<Recordset> Database::makeRecordset(const QString& sql, Recordset
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {
+    auto statement = std::make_unique<Statement>(db_, sql, params, tableDefs_.get());
+    const auto runOut = [this](Statement& run) {
+        while (run.step()) {
+        }
+        return sqlite3_changes(db_);
+    };
+    if (sqlite3_stmt_readonly(statement->handle()) == 0) {
+        return runOut(*statement);  // a statement that writes runs once: only reads are repeated
+    }
     int changed = 0;
     retry_->run([&] {
-        Statement statement(db_, sql, params, tableDefs_.get());
-        while (statement.step()) {
-        }
-        changed = sqlite3_changes(db_);
+        // The first attempt runs the statement prepared above, every later one a new one.
+        const std::unique_ptr<Statement> attempt =
+            statement ? std::move(statement)
+                      : std::make_unique<Statement>(db_, sql, params, tableDefs_.get());
+        changed = runOut(*attempt);
     });
     return changed;
 }

@@ -4,6 +4,7 @@
 #include <QVariantList>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "DbError.h"
@@ -34,6 +35,10 @@ class Database {
     // of thousands shown in a grid is ready as soon as its first screen is.
     std::unique_ptr<Recordset> openRecordsetOnDemand(const QString& sql, RecordsetKind kind,
                                                      const QVariantList& params = {});
+    // Runs reads that must see one state of every dBASE file together (the queries of one
+    // computation): when a file changes while they run, they all run again.
+    void readTogether(const std::function<void()>& reads) { retry_->run(reads); }
+
     // Runs an action statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     TableDefs& tableDefs() { return *tableDefs_; }

@@ -12,18 +12,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Makes a run current for one attempt and none current after it.
+// Makes a run current (and the outer run of nested attempts) for one attempt, and none after.
 class CurrentRun {
   public:
-    CurrentRun(dbf::FileReads& reads, std::shared_ptr<dbf::ReadRun> run) : reads_(reads) {
+    CurrentRun(dbf::FileReads& reads, std::shared_ptr<dbf::ReadRun> run,
+               std::shared_ptr<dbf::ReadRun>& outer)
+        : reads_(reads), outer_(outer) {
+        outer_ = run;
         reads_.resume(std::move(run));
     }
-    ~CurrentRun() { reads_.resume(nullptr); }
+    ~CurrentRun() {
+        reads_.resume(nullptr);
+        outer_.reset();
+    }
     CurrentRun(const CurrentRun&) = delete;
     CurrentRun& operator=(const CurrentRun&) = delete;
 
   private:
     dbf::FileReads& reads_;
+    std::shared_ptr<dbf::ReadRun>& outer_;
 };
 
 }  // namespace
@@ -34,6 +41,10 @@ QString fileBeingWrittenText(const std::string& problem) {
 }
 
 std::shared_ptr<dbf::ReadRun> ReadRetry::run(const std::function<void()>& attempt) {
+    if (outer_) {
+        attempt();
+        return outer_;
+    }
     const Clock::time_point giveUp = Clock::now() + kPatience;
     const Clock::time_point hardStop = giveUp + dbf::kCoarseSettleTime;
     std::chrono::milliseconds pause{10};
@@ -41,7 +52,7 @@ std::shared_ptr<dbf::ReadRun> ReadRetry::run(const std::function<void()>& attemp
         std::shared_ptr<dbf::ReadRun> run = reads_->start();
         dbf::ReadProblem problem;
         {
-            const CurrentRun current(*reads_, run);
+            const CurrentRun current(*reads_, run, outer_);
             try {
                 attempt();
                 problem = run->check();
@@ -76,7 +87,7 @@ void ReadRetry::readMore(const std::shared_ptr<dbf::ReadRun>& run,
                          const std::function<void()>& fetch) {
     dbf::ReadProblem problem;
     {
-        const CurrentRun current(*reads_, run);
+        const CurrentRun current(*reads_, run, outer_);
         fetch();
         problem = run->check();
     }

@@ -24,7 +24,9 @@ class ReadRetry {
 
     // Runs attempt, again while its reads are unusable. The attempt must start afresh each time
     // (a new statement, its rows read into a new place). Errors of a run whose reads were good
-    // reach the caller as they are. Returns the run of the last attempt.
+    // reach the caller as they are. Returns the run of the last attempt. Called inside another
+    // attempt, it runs its own once in the outer run: several statements then read the same
+    // state of each file, and a change repeats them all.
     std::shared_ptr<dbf::ReadRun> run(const std::function<void()>& attempt);
 
     // Reads more rows of the statement of an earlier run: its files must still be as that run
@@ -35,6 +37,7 @@ class ReadRetry {
 
   private:
     std::shared_ptr<dbf::FileReads> reads_;
+    std::shared_ptr<dbf::ReadRun> outer_;  // the run of the attempt under way, if any
     std::uint64_t retries_ = 0;
 };
 
