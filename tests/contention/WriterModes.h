@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <ostream>
 
 namespace ley5127::contention {
 
@@ -18,6 +19,11 @@ struct WriterMode {
     QString name;  // the writer's MODE argument
     QList<DetailState> states;
 };
+
+// Test names show the mode's name.
+inline void PrintTo(const WriterMode& mode, std::ostream* out) {
+    *out << mode.name.toStdString();
+}
 
 // The four modes over the debt lines of the two plans of the coupon fixture: records appended
 // and then counted, one record rewritten in two writes, the file cut and written again with its
