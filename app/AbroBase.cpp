@@ -10,13 +10,18 @@ QString openingErrorText(int number) {
     if (number == data::ErrorNumber::PasswordRejected) {
         return QStringLiteral("Error en la Clave de acceso al base de datos");
     }
+    if (number == data::ErrorNumber::DatabaseBusy) {
+        return QStringLiteral("Se produjo el error ") + QString::number(number) +
+               QStringLiteral(": ") + data::kDatabaseBusyText;
+    }
     return QStringLiteral("Se produjo el error ") + QString::number(number) +
            QStringLiteral(" al intentar abrir la Base de Datos");
 }
 
-std::unique_ptr<data::Database> AbroBase(const QString& programFolder) {
+std::unique_ptr<data::Database> AbroBase(const QString& programFolder,
+                                         std::chrono::milliseconds busyWait) {
     try {
-        return data::Database::open(QDir(programFolder).filePath(kLocalDatabaseFile));
+        return data::Database::open(QDir(programFolder).filePath(kLocalDatabaseFile), busyWait);
     } catch (const data::DbError& error) {
         common::showPlainMessage(nullptr, openingErrorText(error.number()));
         return nullptr;

@@ -8,6 +8,7 @@
 #include "SqlFunctions.h"
 #include "Statement.h"
 #include "data/dbf/DbaseModule.h"
+#include "data/dbf/FileReads.h"
 
 namespace ley5127::data {
 
@@ -34,7 +35,7 @@ constexpr int kFirstRowsOnDemand = 256;
 
 }  // namespace
 
-std::unique_ptr<Database> Database::open(const QString& path) {
+std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milliseconds busyWait) {
     const QFileInfo info(path);
     if (!info.exists()) {
         throw DbError(ErrorNumber::FileNotFound,
@@ -46,26 +47,32 @@ std::unique_ptr<Database> Database::open(const QString& path) {
     if (rc != SQLITE_OK) {
         failOpen(db, rc, path);
     }
+    // Before the first read: another program committing at this moment must be waited for.
+    sqlite3_busy_timeout(db, static_cast<int>(busyWait.count()));
     // sqlite3_open_v2 reads nothing; the first look at the schema tells a foreign file apart.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         failOpen(db, rc, path);
     }
-    sqlite3_busy_timeout(db, 5000);
+    auto reads = std::make_shared<dbf::FileReads>();
     rc = registerSqlFunctions(db);
     if (rc == SQLITE_OK) {
-        rc = dbf::registerDbaseModule(db);
+        rc = dbf::registerDbaseModule(db, reads);
     }
     if (rc != SQLITE_OK) {
         failOpen(db, rc, path);
     }
-    std::unique_ptr<Database> database(new Database(db, path));
+    std::unique_ptr<Database> database(
+        new Database(db, path, std::make_unique<ReadRetry>(std::move(reads))));
     database->tableDefs_->attachAll();
     return database;
 }
 
-Database::Database(sqlite3* db, QString path)
-    : db_(db), path_(std::move(path)), tableDefs_(std::make_unique<TableDefs>(db)) {}
+Database::Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry)
+    : db_(db),
+      path_(std::move(path)),
+      retry_(std::move(retry)),
+      tableDefs_(std::make_unique<TableDefs>(db, *retry_)) {}
 
 Database::~Database() {
     tableDefs_.reset();
@@ -74,13 +81,29 @@ Database::~Database() {
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString& sql, RecordsetKind kind,
                                                    const QVariantList& params) {
-    auto recordset = openRecordsetOnDemand(sql, kind, params);
-    recordset->fetchAll();
+    std::unique_ptr<Recordset> recordset;
+    retry_->run([&] {
+        recordset = makeRecordset(sql, kind, params);
+        recordset->fetchAll();
+    });
     return recordset;
 }
 
 std::unique_ptr<Recordset> Database::openRecordsetOnDemand(const QString& sql, RecordsetKind kind,
                                                            const QVariantList& params) {
+    std::unique_ptr<Recordset> recordset;
+    const auto run = retry_->run([&] {
+        recordset = makeRecordset(sql, kind, params);
+        recordset->fetchMore(kFirstRowsOnDemand);
+    });
+    ReadRetry& retry = *retry_;
+    recordset->guardLaterFetches(
+        [&retry, run](const std::function<void()>& fetch) { retry.readMore(run, fetch); });
+    return recordset;
+}
+
+std::unique_ptr<Recordset> Database::makeRecordset(const QString& sql, RecordsetKind kind,
+                                                   const QVariantList& params) {
     auto statement = std::make_unique<Statement>(db_, sql, params, tableDefs_.get());
     sqlite3_stmt* stmt = statement->handle();
     const int columnCount = sqlite3_column_count(stmt);
@@ -92,18 +115,29 @@ std::unique_ptr<Recordset> Database::openRecordsetOnDemand(const QString& sql, R
         baseTables << QString::fromUtf8(sqlite3_column_table_name(stmt, i));
         baseColumns << QString::fromUtf8(sqlite3_column_origin_name(stmt, i));
     }
-    auto recordset =
-        std::make_unique<Recordset>(db_, kind, std::move(columns), std::move(baseTables),
-                                    std::move(baseColumns), std::move(statement));
-    recordset->fetchMore(kFirstRowsOnDemand);
-    return recordset;
+    return std::make_unique<Recordset>(db_, kind, std::move(columns), std::move(baseTables),
+                                       std::move(baseColumns), std::move(statement));
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) {
-    Statement statement(db_, sql, params, tableDefs_.get());
-    while (statement.step()) {
+    auto statement = std::make_unique<Statement>(db_, sql, params, tableDefs_.get());
+    const auto runOut = [this](Statement& run) {
+        while (run.step()) {
+        }
+        return sqlite3_changes(db_);
+    };
+    if (sqlite3_stmt_readonly(statement->handle()) == 0) {
+        return runOut(*statement);  // a statement that writes runs once: only reads are repeated
     }
-    return sqlite3_changes(db_);
+    int changed = 0;
+    retry_->run([&] {
+        // The first attempt runs the statement prepared above, every later one a new one.
+        const std::unique_ptr<Statement> attempt =
+            statement ? std::move(statement)
+                      : std::make_unique<Statement>(db_, sql, params, tableDefs_.get());
+        changed = runOut(*attempt);
+    });
+    return changed;
 }
 
 void Database::beginTransaction() {

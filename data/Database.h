@@ -2,9 +2,13 @@
 
 #include <QString>
 #include <QVariantList>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "DbError.h"
+#include "ReadRetry.h"
 #include "Recordset.h"
 #include "TableDefs.h"
 
@@ -15,8 +19,12 @@ namespace ley5127::data {
 // The one open local database. Every value typed by the user reaches SQL as a bound parameter.
 class Database {
   public:
+    // How long a statement waits for another program that holds the file locked.
+    static constexpr std::chrono::milliseconds kBusyWait{5000};
+
     // Opens an existing database file, never creating it. Throws DbError.
-    static std::unique_ptr<Database> open(const QString& path);
+    static std::unique_ptr<Database> open(const QString& path,
+                                          std::chrono::milliseconds busyWait = kBusyWait);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -27,6 +35,10 @@ class Database {
     // of thousands shown in a grid is ready as soon as its first screen is.
     std::unique_ptr<Recordset> openRecordsetOnDemand(const QString& sql, RecordsetKind kind,
                                                      const QVariantList& params = {});
+    // Runs reads that must see one state of every dBASE file together (the queries of one
+    // computation): when a file changes while they run, they all run again.
+    void readTogether(const std::function<void()>& reads) { retry_->run(reads); }
+
     // Runs an action statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     TableDefs& tableDefs() { return *tableDefs_; }
@@ -35,14 +47,20 @@ class Database {
     void commit();
     void rollback();
 
+    // Statements run again because a dBASE file changed while they read it.
+    std::uint64_t readRetries() const { return retry_->retries(); }
+
     sqlite3* handle() const { return db_; }
     const QString& path() const { return path_; }
 
   private:
-    Database(sqlite3* db, QString path);
+    Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry);
+    std::unique_ptr<Recordset> makeRecordset(const QString& sql, RecordsetKind kind,
+                                             const QVariantList& params);
 
     sqlite3* db_;
     QString path_;
+    std::unique_ptr<ReadRetry> retry_;
     std::unique_ptr<TableDefs> tableDefs_;
 };
 

@@ -16,8 +16,15 @@ constexpr int ItemNotFound = 3265;      // a field name that the result set does
 constexpr int NotUpdatable = 3027;      // adding rows to a snapshot
 constexpr int NotADatabase = 3343;      // the file is not a database
 constexpr int MalformedTable = 3051;    // a linked dBASE file that cannot be read
+constexpr int FileBeingWritten = 3045;  // a linked dBASE file that did not settle while read
+constexpr int DatabaseDamaged = 3049;   // the local database file is corrupt
+constexpr int DatabaseBusy = 3050;      // another program holds the local database locked
 constexpr int EngineBase = 3000;        // other engine errors: EngineBase + SQLite's primary code
 }  // namespace ErrorNumber
+
+// The description of DatabaseBusy.
+inline const QString kDatabaseBusyText =
+    QStringLiteral("la base de datos local está en uso por otro programa; intente nuevamente");
 
 // An engine error: the number the messages show and the engine's description. It has the shape
 // of the program's other run-time errors, so a command reports both the same way.

@@ -46,6 +46,12 @@ DbError engineError(sqlite3* db, int resultCode, const TableDefs* definitions) {
     if (primary == SQLITE_NOTADB) {
         return DbError(ErrorNumber::NotADatabase, message);
     }
+    if (primary == SQLITE_CORRUPT) {
+        return DbError(ErrorNumber::DatabaseDamaged, message);
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        return DbError(ErrorNumber::DatabaseBusy, kDatabaseBusyText);
+    }
     return DbError(ErrorNumber::EngineBase + primary, message);
 }
 

@@ -29,15 +29,22 @@ Recordset::Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStri
 Recordset::~Recordset() = default;
 
 bool Recordset::fetchMore(int maxRows) {
-    for (int read = 0; rows_ && read < maxRows; ++read) {
-        if (!rows_->step()) {
-            rows_.reset();  // finalized at once: a finished statement holds nothing open
-            break;
+    const auto read = [this, maxRows] {
+        for (int n = 0; rows_ && n < maxRows; ++n) {
+            if (!rows_->step()) {
+                rows_.reset();  // finalized at once: a finished statement holds nothing open
+                break;
+            }
+            for (int column = 0; column < columns_.size(); ++column) {
+                values_.push_back(columnValue(rows_->handle(), column));
+            }
+            ++rowCount_;
         }
-        for (int column = 0; column < columns_.size(); ++column) {
-            values_.push_back(columnValue(rows_->handle(), column));
-        }
-        ++rowCount_;
+    };
+    if (guard_ && rows_) {
+        guard_(read);
+    } else {
+        read();
     }
     return rows_ != nullptr;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,9 @@ class Recordset {
 
     // Reads up to maxRows more rows; false when the statement has none left. Throws DbError.
     bool fetchMore(int maxRows);
+    // Wraps every later read of rows: the data layer checks that the files read are unchanged.
+    using FetchGuard = std::function<void(const std::function<void()>&)>;
+    void guardLaterFetches(FetchGuard guard) { guard_ = std::move(guard); }
     void fetchAll();
     bool canFetchMore() const { return rows_ != nullptr; }
     void stopFetching();
@@ -67,6 +71,7 @@ class Recordset {
     std::size_t rowCount_ = 0;
     std::size_t current_ = 0;
     std::unique_ptr<std::vector<std::optional<QVariant>>> pending_;  // the row being added
+    FetchGuard guard_;
 };
 
 }  // namespace ley5127::data

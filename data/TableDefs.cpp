@@ -6,6 +6,7 @@
 
 #include "DbError.h"
 #include "EngineErrors.h"
+#include "ReadRetry.h"
 #include "Statement.h"
 #include "data/dbf/DbaseModule.h"
 
@@ -47,7 +48,7 @@ QString folderOf(const TableDef& def) {
 
 }  // namespace
 
-TableDefs::TableDefs(sqlite3* db) : db_(db) {
+TableDefs::TableDefs(sqlite3* db, ReadRetry& retry) : db_(db), retry_(retry) {
     refresh();
 }
 
@@ -98,14 +99,17 @@ void TableDefs::attach(const TableDef& def) {
                             .arg(quoted(def.name), QString::fromLatin1(dbf::kModuleName),
                                  dbf::dbaseModuleArguments(folder, def.sourceTableName));
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_exec(db_, text.constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-        if (message.contains(QStringLiteral("already exists"))) {
-            throw DbError(3012, QStringLiteral("El objeto '%1' ya existe.").arg(def.name));
+    // The header is read here: a file caught while it is written is waited for like a query.
+    retry_.run([&] {
+        const int rc = sqlite3_exec(db_, text.constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+            if (message.contains(QStringLiteral("already exists"))) {
+                throw DbError(3012, QStringLiteral("El objeto '%1' ya existe.").arg(def.name));
+            }
+            throw DbError(ErrorNumber::MalformedTable, message);
         }
-        throw DbError(ErrorNumber::MalformedTable, message);
-    }
+    });
 }
 
 void TableDefs::append(const TableDef& def) {

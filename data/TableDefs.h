@@ -11,6 +11,8 @@ struct sqlite3;
 
 namespace ley5127::data {
 
+class ReadRetry;
+
 // A table definition as the program creates it: a name, the connect text
 // ("dBASE IV;=DATABASE=" followed by the data folder) and the source table name.
 struct TableDef {
@@ -24,7 +26,7 @@ struct TableDef {
 // open, so the file never holds a schema entry that needs the module.
 class TableDefs {
   public:
-    explicit TableDefs(sqlite3* db);
+    TableDefs(sqlite3* db, ReadRetry& retry);
 
     void refresh();
     const QStringList& names() const { return names_; }
@@ -42,6 +44,7 @@ class TableDefs {
     void attach(const TableDef& def);
 
     sqlite3* db_;
+    ReadRetry& retry_;
     QStringList names_;
     std::vector<std::pair<QString, DbError>> failures_;
 };

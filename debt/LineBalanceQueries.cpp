@@ -88,17 +88,23 @@ void addSumToLine(data::Database& db, const QString& sql, int nPresen,
 
 LineBalances loadLineBalances(data::Database& db, int nPresen, int highestLine) {
     LineBalances balances;
-    const auto taxLines =
-        db.openRecordset(queries::taxLineBalances(), data::RecordsetKind::Snapshot, {nPresen});
-    for (; !taxLines->eof(); taxLines->moveNext()) {
-        const int line = lineIndex(taxLines->field(QStringLiteral("NLINEADISC")), highestLine);
-        saldoOf(balances, line) = common::requireNumber(taxLines->field(QStringLiteral("Saldo")));
-        balances.nUltLinea = std::max(balances.nUltLinea, line);
-    }
-    addSumToLine(db, queries::partialUpdateAndInterest(), nPresen,
-                 {{"TotActual", kUpdateLine}, {"TotIntRes", kInterestLine}}, balances);
-    addSumToLine(db, queries::updateRows(), nPresen, {{"TotActual", kUpdateLine}}, balances);
-    addSumToLine(db, queries::interestRows(), nPresen, {{"TotIntRes", kInterestLine}}, balances);
+    // The four queries read t591Det together: sums of two states of the file would not add up.
+    db.readTogether([&] {
+        balances = LineBalances{};
+        const auto taxLines =
+            db.openRecordset(queries::taxLineBalances(), data::RecordsetKind::Snapshot, {nPresen});
+        for (; !taxLines->eof(); taxLines->moveNext()) {
+            const int line = lineIndex(taxLines->field(QStringLiteral("NLINEADISC")), highestLine);
+            saldoOf(balances, line) =
+                common::requireNumber(taxLines->field(QStringLiteral("Saldo")));
+            balances.nUltLinea = std::max(balances.nUltLinea, line);
+        }
+        addSumToLine(db, queries::partialUpdateAndInterest(), nPresen,
+                     {{"TotActual", kUpdateLine}, {"TotIntRes", kInterestLine}}, balances);
+        addSumToLine(db, queries::updateRows(), nPresen, {{"TotActual", kUpdateLine}}, balances);
+        addSumToLine(db, queries::interestRows(), nPresen, {{"TotIntRes", kInterestLine}},
+                     balances);
+    });
 
     // A non-zero interest or update line takes the remainder, even a negative one.
     if (saldoOf(balances, kInterestLine) != 0) {

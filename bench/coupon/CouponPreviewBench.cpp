@@ -114,7 +114,7 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimin
             vMancha = encoder.GeneroMancha();
         }
     });
-    timings.time("mancha.bmp", [&] { coupon::GraboArchivoMancha(folder, vMancha); });
+    timings.time("mancha.bmp", [&] { coupon::ArchivoMancha(folder, vMancha).replace(); });
     timings.time("Manchas write",
                  [&] { coupon::GraboManchas(db, nPresen, formulas.sBarra, vMancha); });
     timings.time("query again", [&] {

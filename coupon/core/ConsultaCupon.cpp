@@ -44,9 +44,12 @@ CouponQuery Consulta(data::Database& db, int nPresen, int nCuota, double dIntere
         query.sConsulta = data::queries::couponDownPayment();
         query.parametros = {nPresen};
     }
-    query.rsCuota = query.reabro(db);
-    query.aImpLinea = debt::CargoArrayLineas(
-        db, debt::CouponDebtInput::fromCouponRow(*query.rsCuota, nPresen, nCuota));
+    // The row and its breakdown from one state of each file.
+    db.readTogether([&] {
+        query.rsCuota = query.reabro(db);
+        query.aImpLinea = debt::CargoArrayLineas(
+            db, debt::CouponDebtInput::fromCouponRow(*query.rsCuota, nPresen, nCuota));
+    });
     query.dInteres = financingInterest(*query.rsCuota, nCuota, dInteresAnterior);
     return query;
 }

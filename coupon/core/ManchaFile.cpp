@@ -1,21 +1,27 @@
 #include "ManchaFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "common/RuntimeError.h"
 
 namespace ley5127::coupon {
 
-void GraboArchivoMancha(const QString& programFolder, const QByteArray& vMancha) {
-    const QString path = QDir(programFolder).filePath(kManchaFileName);
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(vMancha) == vMancha.size() && file.commit();
-    if (!written) {
-        throw common::RuntimeError(75, QStringLiteral("Error de acceso a la ruta o el archivo: ") +
-                                           QDir::toNativeSeparators(path));
+ArchivoMancha::ArchivoMancha(const QString& programFolder, const QByteArray& vMancha)
+    : path_(QDir(programFolder).filePath(kManchaFileName)), file_(path_) {
+    if (!file_.open(QIODevice::WriteOnly) || file_.write(vMancha) != vMancha.size()) {
+        fail();
     }
+}
+
+void ArchivoMancha::replace() {
+    if (!file_.commit()) {
+        fail();
+    }
+}
+
+void ArchivoMancha::fail() const {
+    throw common::RuntimeError(75, QStringLiteral("Error de acceso a la ruta o el archivo: ") +
+                                       QDir::toNativeSeparators(path_));
 }
 
 }  // namespace ley5127::coupon

@@ -1,16 +1,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 namespace ley5127::coupon {
 
 inline const QString kManchaFileName = QStringLiteral("mancha.bmp");
 
-// Replaces the file "mancha.bmp" of the program folder with the picture's bytes. The bytes go
-// to a temporary file that is then renamed over the old one, so a reader finds either the old
-// picture or the new one, never half a file. A failure throws common::RuntimeError 75 naming
-// the file; the old file is then left as it was.
-void GraboArchivoMancha(const QString& programFolder, const QByteArray& vMancha);
+// A new "mancha.bmp" for the program folder, written beside the old one and put in its place
+// only by replace(): a reader finds the old picture or the new one, never half a file. Until
+// then (or when this goes out of scope unreplaced) the old file stays as it was. Failures throw
+// common::RuntimeError 75 naming the file.
+class ArchivoMancha {
+  public:
+    ArchivoMancha(const QString& programFolder, const QByteArray& vMancha);
+    void replace();
+
+  private:
+    [[noreturn]] void fail() const;
+
+    QString path_;
+    QSaveFile file_;
+};
 
 }  // namespace ley5127::coupon

@@ -4,21 +4,32 @@
 #include "ManchaFile.h"
 #include "ManchasTable.h"
 #include "Pdf417Encoder.h"
+#include "common/RuntimeError.h"
 
 namespace ley5127::coupon {
 
 QByteArray GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
                        const QString& sBarra, const QString& sTextoPDF,
                        const std::function<void()>& onPdfFailure) {
-    QByteArray vMancha;
     Pdf417Encoder encoder;
-    if (encoder.CodificoPDF(sTextoPDF)) {
-        vMancha = encoder.GeneroMancha();
-        GraboArchivoMancha(programFolder, vMancha);
-    } else if (onPdfFailure) {
-        onPdfFailure();
+    if (!encoder.CodificoPDF(sTextoPDF)) {
+        if (onPdfFailure) {
+            onPdfFailure();
+        }
+        GraboManchas(db, nPresen, sBarra, {});
+        return {};
     }
-    GraboManchas(db, nPresen, sBarra, vMancha);
+    const QByteArray vMancha = encoder.GeneroMancha();
+    // The row first, the file once the row is committed: a failure of either leaves the two
+    // describing the same coupon.
+    ArchivoMancha archivo(programFolder, vMancha);
+    const QList<ManchasRow> previous = GraboManchas(db, nPresen, sBarra, vMancha);
+    try {
+        archivo.replace();
+    } catch (const common::RuntimeError&) {
+        RestauroManchas(db, previous);
+        throw;
+    }
     return vMancha;
 }
 

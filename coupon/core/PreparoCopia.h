@@ -22,12 +22,13 @@ struct CouponCopy {
     QByteArray vMancha;  // the PDF417 bitmap file's bytes; empty when the symbol failed
 };
 
-// The barcodes of a coupon made and stored: the PDF417 picture of sTextoPDF, "mancha.bmp" in
-// the program folder replaced by it, then the only row of Manchas (nPresen, sBarra, picture).
-// When the symbol cannot be encoded, onPdfFailure is called before Manchas is written and the
-// coupon goes on without a picture; the old "mancha.bmp" is left alone. Returns the picture's
-// bytes, empty without a picture. Every other failure throws before Manchas is touched, or
-// from the engine inside its transaction.
+// The barcodes of a coupon made and stored: the PDF417 picture of sTextoPDF, the only row of
+// Manchas (nPresen, sBarra, picture), then "mancha.bmp" in the program folder replaced by the
+// picture. When the symbol cannot be encoded, onPdfFailure is called before Manchas is written
+// and the coupon goes on without a picture; the old "mancha.bmp" is left alone. Returns the
+// picture's bytes, empty without a picture. A failure throws with Manchas and "mancha.bmp" as
+// they were: the new picture is written beside the old file before the row, and when it cannot
+// be put in place the replaced rows are put back.
 QByteArray GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
                        const QString& sBarra, const QString& sTextoPDF,
                        const std::function<void()>& onPdfFailure);

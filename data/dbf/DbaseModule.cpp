@@ -25,256 +25,13 @@
 #include "data/dbf/DbaseModuleStats.h"
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/DbfReader.h"
+#include "data/dbf/DbfSnapshot.h"
+#include "data/dbf/FileReads.h"
+#include "data/dbf/IndexCache.h"
 
 namespace ley5127::dbf {
 
 namespace {
-
-// ---- Files ---------------------------------------------------------------------------------
-
-struct FileStamp {
-    std::int64_t size = -1;
-    std::int64_t modified = 0;  // file-system ticks (nanoseconds where the system keeps them)
-    bool operator==(const FileStamp&) const = default;
-};
-
-bool statFile(const QString& path, FileStamp& stamp) {
-    std::error_code ec;
-    const std::filesystem::path p(path.toStdU16String());
-    const auto size = std::filesystem::file_size(p, ec);
-    if (ec) {
-        return false;
-    }
-    const auto modified = std::filesystem::last_write_time(p, ec);
-    if (ec) {
-        return false;
-    }
-    stamp.size = static_cast<std::int64_t>(size);
-    stamp.modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
-    return true;
-}
-
-std::string label(const QString& path) {
-    return QDir::toNativeSeparators(path).toUtf8().toStdString();
-}
-
-// Positioned reads through a QFile opened unbuffered.
-class QFileSource final : public ByteSource {
-  public:
-    explicit QFileSource(QFile& file) : file_(file) {}
-    std::size_t readAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) override {
-        if (!file_.seek(static_cast<qint64>(offset))) {
-            return 0;
-        }
-        std::size_t total = 0;
-        while (total < size) {
-            const qint64 got = file_.read(reinterpret_cast<char*>(buffer + total),
-                                          static_cast<qint64>(size - total));
-            if (got <= 0) {
-                break;
-            }
-            total += static_cast<std::size_t>(got);
-        }
-        return total;
-    }
-
-  private:
-    QFile& file_;
-};
-
-// A file in one state (size and time): its header, code page and an open handle.
-struct Snapshot {
-    QString path;
-    std::string label;     // native path, for messages
-    std::string cacheKey;  // canonical path, for the index cache
-    FileStamp stamp;
-    Header header;
-    const CodePage* page = nullptr;
-    QFile file;
-    QFileSource source{file};
-};
-
-// The file in folder whose name is name, ignoring letter case; empty when there is none.
-QString findIgnoringCase(const QString& folder, const QString& name) {
-    const QDir dir(folder);
-    const QFileInfo exact(dir.filePath(name));
-    if (exact.isFile()) {
-        return exact.absoluteFilePath();
-    }
-    if (!dir.exists()) {
-        return {};
-    }
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& candidate : names) {
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0) {
-            return dir.absoluteFilePath(candidate);
-        }
-    }
-    return {};
-}
-
-bool resolveCodePage(Snapshot& s, std::string& error) {
-    const QFileInfo info(s.path);
-    QString base = info.fileName();
-    base.chop(4);  // ".dbf" in any case
-    const QString cpg = findIgnoringCase(info.absolutePath(), base + QStringLiteral(".cpg"));
-    if (!cpg.isEmpty()) {
-        QFile file(cpg);
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = "cannot read its code page file " + label(cpg);
-            return false;
-        }
-        const QByteArray text = file.read(256);
-        const std::optional<int> number =
-            parseCpgText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-        if (!number) {
-            error = "its code page file " + label(cpg) + " names no known code page ('" +
-                    printable(reinterpret_cast<const std::uint8_t*>(text.constData()),
-                              static_cast<std::size_t>(text.size())) +
-                    "')";
-            return false;
-        }
-        s.page = CodePage::byNumber(*number);
-        if (s.page == nullptr) {
-            error = "code page " + std::to_string(*number) + " (named by " + label(cpg) +
-                    ") is not supported";
-            return false;
-        }
-        return true;
-    }
-    int number = codePageOfLanguageDriver(s.header.languageDriver);
-    if (number == 0) {
-        number = detectCodePage(s.header, s.source);
-    }
-    s.page = CodePage::byNumber(number);
-    if (s.page == nullptr) {
-        static const char digits[] = "0123456789ABCDEF";
-        const std::string driver = {'0', 'x', digits[s.header.languageDriver >> 4],
-                                    digits[s.header.languageDriver & 0xF]};
-        error = "code page " + std::to_string(number) + " (language driver " + driver +
-                ") is not supported";
-        return false;
-    }
-    return true;
-}
-
-// Opens the file and reads its header; null with a message (without the file name) on failure.
-std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error) {
-    auto s = std::make_shared<Snapshot>();
-    s->path = path;
-    s->label = label(path);
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    s->cacheKey = (canonical.isEmpty() ? path : canonical).toUtf8().toStdString();
-    if (!statFile(path, s->stamp)) {
-        error = "cannot read the file";
-        return nullptr;
-    }
-    s->file.setFileName(path);
-    if (!s->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = "cannot open the file: " + s->file.errorString().toUtf8().toStdString();
-        return nullptr;
-    }
-    const auto fileSize = static_cast<std::uint64_t>(std::max<qint64>(s->file.size(), 0));
-    std::vector<std::uint8_t> prefix(
-        static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kMaxHeaderBytes)));
-    const std::size_t got = s->source.readAt(0, prefix.data(), prefix.size());
-    if (!parseHeader(prefix.data(), got, fileSize, s->header, error)) {
-        return nullptr;
-    }
-    if (!resolveCodePage(*s, error)) {
-        return nullptr;
-    }
-    const Header& h = s->header;
-    if (h.declaredRecords != h.recordsInFile) {
-        sqlite3_log(SQLITE_WARNING,
-                    "%s: the header counts %u records and the file holds %llu whole records; "
-                    "the reader serves %llu",
-                    s->label.c_str(), static_cast<unsigned>(h.declaredRecords),
-                    static_cast<unsigned long long>(h.recordsInFile),
-                    static_cast<unsigned long long>(h.recordCount));
-    }
-    return s;
-}
-
-// ---- The index cache -------------------------------------------------------------------------
-
-struct CacheEntry {
-    FileStamp stamp;
-    std::uint64_t recordCount = 0;
-    std::uint16_t headerLength = 0;
-    std::uint16_t recordLength = 0;
-    std::shared_ptr<const EqualityIndex> index;
-    std::string error;
-
-    bool matches(const Snapshot& s) const {
-        return stamp == s.stamp && recordCount == s.header.recordCount &&
-               headerLength == s.header.headerLength && recordLength == s.header.recordLength;
-    }
-};
-
-class IndexCache {
-  public:
-    static IndexCache& instance() {
-        static IndexCache* cache = new IndexCache();  // never destroyed: cursors may outlive main
-        return *cache;
-    }
-
-    // The index of column in the snapshot's file, built on first use; null with the problem
-    // when the file cannot be indexed. Built with the lock held: a second thread wanting the
-    // same index waits for it instead of building it again.
-    std::shared_ptr<const EqualityIndex> get(Snapshot& s, std::size_t column, std::string& error) {
-        const std::lock_guard lock(mutex_);
-        CacheEntry& entry = entries_[{s.cacheKey, column}];
-        if (!entry.matches(s)) {
-            entry = CacheEntry{};
-            IndexBuildResult built = buildEqualityIndex(s.header, s.source, column);
-            ++builds_;
-            entry.stamp = s.stamp;
-            entry.recordCount = s.header.recordCount;
-            entry.headerLength = s.header.headerLength;
-            entry.recordLength = s.header.recordLength;
-            entry.index = std::move(built.index);
-            entry.error = std::move(built.error);
-        }
-        error = entry.error;
-        return entry.index;
-    }
-
-    // The average and largest rows per key of a built index, for xBestIndex.
-    bool peek(const Snapshot& s, std::size_t column, double& average, std::uint32_t& largest) {
-        const std::lock_guard lock(mutex_);
-        const auto it = entries_.find({s.cacheKey, column});
-        if (it == entries_.end() || !it->second.matches(s) || !it->second.index) {
-            return false;
-        }
-        average = it->second.index->averageRowsPerKey();
-        largest = it->second.index->maxRowsPerKey();
-        return true;
-    }
-
-    IndexCacheStats stats() {
-        const std::lock_guard lock(mutex_);
-        IndexCacheStats st;
-        st.builds = builds_;
-        for (const auto& [key, entry] : entries_) {
-            if (entry.index) {
-                ++st.entries;
-                st.memoryBytes += entry.index->memoryBytes();
-            }
-        }
-        return st;
-    }
-
-    void clear() {
-        const std::lock_guard lock(mutex_);
-        entries_.clear();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::map<std::pair<std::string, std::size_t>, CacheEntry> entries_;
-    std::uint64_t builds_ = 0;
-};
 
 // ---- Arguments -----------------------------------------------------------------------------
 
@@ -361,13 +118,35 @@ bool parseArguments(int argc, const char* const* argv, Arguments& args, std::str
 
 // ---- The virtual table ---------------------------------------------------------------------
 
+void setError(sqlite3_vtab* vtab, const std::string& message) {
+    sqlite3_free(vtab->zErrMsg);
+    vtab->zErrMsg = sqlite3_mprintf("%s", message.c_str());
+}
+
 struct DbfVtab : sqlite3_vtab {
     QString folder;
     QString table;
     QString path;
     bool useIndex = true;
     std::shared_ptr<Snapshot> snapshot;
+    std::shared_ptr<FileReads> reads;  // of the connection; null: every query looks afresh
+    std::uint64_t pinnedRun = 0;       // the run that pinned the snapshot
 };
+
+ReadRun* currentRun(const DbfVtab& vt) {
+    return vt.reads ? vt.reads->current() : nullptr;
+}
+
+// A problem of a file caught while it is written: an error of the query, and the statement is
+// run again once the file settles.
+int unsettledError(sqlite3_vtab* vtab, const std::string& message) {
+    const auto& vt = *static_cast<DbfVtab*>(vtab);
+    if (ReadRun* run = currentRun(vt)) {
+        run->markUnsettled(message);
+    }
+    setError(vtab, message);
+    return SQLITE_ERROR;
+}
 
 struct DbfCursor : sqlite3_vtab_cursor {
     std::shared_ptr<Snapshot> snapshot;
@@ -383,11 +162,6 @@ struct DbfCursor : sqlite3_vtab_cursor {
     std::size_t position = 0;
     std::string text;
 };
-
-void setError(sqlite3_vtab* vtab, const std::string& message) {
-    sqlite3_free(vtab->zErrMsg);
-    vtab->zErrMsg = sqlite3_mprintf("%s", message.c_str());
-}
 
 // Runs a cursor callback: SQLite must never see an exception, and a reader error reaches the
 // query with the file's name in its text.
@@ -445,7 +219,7 @@ std::string declaration(const Snapshot& s) {
     return sql;
 }
 
-int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out,
+int xConnect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** out,
              char** errorOut) noexcept {
     try {
         Arguments args;
@@ -461,9 +235,16 @@ int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab
             *errorOut = sqlite3_mprintf("%s: file not found", wanted.c_str());
             return SQLITE_ERROR;
         }
-        std::shared_ptr<Snapshot> snapshot = openSnapshot(path, error);
+        const std::shared_ptr<FileReads> reads =
+            aux == nullptr ? nullptr : *static_cast<std::shared_ptr<FileReads>*>(aux);
+        bool cut = false;
+        std::shared_ptr<Snapshot> snapshot = openSnapshot(path, error, cut);
         if (!snapshot) {
-            *errorOut = sqlite3_mprintf("%s: %s", label(path).c_str(), error.c_str());
+            const std::string message = label(path) + ": " + error;
+            if (cut && reads && reads->current() != nullptr) {
+                reads->current()->markUnsettled(message);
+            }
+            *errorOut = sqlite3_mprintf("%s", message.c_str());
             return SQLITE_ERROR;
         }
         const std::string ddl = declaration(*snapshot);
@@ -479,6 +260,7 @@ int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab
         vtab->path = path;
         vtab->useIndex = args.useIndex;
         vtab->snapshot = std::move(snapshot);
+        vtab->reads = reads;
         *out = vtab.release();
         return SQLITE_OK;
     } catch (const std::bad_alloc&) {
@@ -494,34 +276,69 @@ int xDisconnect(sqlite3_vtab* vtab) noexcept {
     return SQLITE_OK;
 }
 
-// Re-reads the header when the file changed (size or time) since the snapshot was taken.
-bool refresh(DbfVtab& vt, std::string& error) {
+enum class Refresh { Done, Failed, Unsettled };
+
+// Takes the file as it is now: the same snapshot when its stamp is unchanged and was settled
+// when the header was read, else the header read again.
+Refresh refresh(DbfVtab& vt, std::string& error) {
     FileStamp now;
-    if (!statFile(vt.path, now)) {
-        // Gone, or replaced by a file of another letter case: look for it again.
+    if (!readFileStamp(vt.path, now)) {
+        // Gone, replaced by a file of another letter case, or between a delete and a copy.
         const QString again = findDbfFile(vt.folder, vt.table);
-        if (again.isEmpty() || !statFile(again, now)) {
+        if (again.isEmpty() || !readFileStamp(again, now)) {
             error = label(vt.path) + ": the file can no longer be read";
-            return false;
+            return Refresh::Unsettled;
         }
         vt.path = again;
     }
-    if (now == vt.snapshot->stamp && vt.path == vt.snapshot->path) {
-        return true;
+    if (now == vt.snapshot->stamp && vt.path == vt.snapshot->path && vt.snapshot->settled) {
+        return Refresh::Done;
     }
     std::string problem;
-    std::shared_ptr<Snapshot> fresh = openSnapshot(vt.path, problem);
+    bool cut = false;
+    std::shared_ptr<Snapshot> fresh = openSnapshot(vt.path, problem, cut);
     if (!fresh) {
         error = label(vt.path) + ": " + problem;
-        return false;
+        return cut ? Refresh::Unsettled : Refresh::Failed;
     }
     if (!sameFields(vt.snapshot->header, fresh->header)) {
         error = fresh->label +
                 ": its field list changed since the table was attached; link the table again";
-        return false;
+        return Refresh::Failed;
     }
     vt.snapshot = std::move(fresh);
-    return true;
+    return Refresh::Done;
+}
+
+// The snapshot a statement reads: taken at the table's first use in the statement's run and
+// kept for the rest of it. Without a run (a bare connection), taken again at every query.
+int pinSnapshot(DbfVtab& vt) {
+    ReadRun* run = currentRun(vt);
+    if (run != nullptr && vt.pinnedRun == run->id()) {
+        return SQLITE_OK;
+    }
+    std::string error;
+    switch (refresh(vt, error)) {
+        case Refresh::Done:
+            break;
+        case Refresh::Failed:
+            setError(&vt, error);
+            return SQLITE_ERROR;
+        case Refresh::Unsettled:
+            return unsettledError(&vt, error);
+    }
+    const Snapshot& s = *vt.snapshot;
+    if (run != nullptr) {
+        run->pin(vt.snapshot, nowNs());
+        vt.pinnedRun = run->id();
+    }
+    if (s.shortOfCount()) {
+        return unsettledError(&vt, s.label + ": the header counts " +
+                                       std::to_string(s.header.declaredRecords) +
+                                       " records and the file holds " +
+                                       std::to_string(s.header.recordsInFile) + " whole records");
+    }
+    return SQLITE_OK;
 }
 
 int xBestIndex(sqlite3_vtab* tab, sqlite3_index_info* info) noexcept {
@@ -609,18 +426,12 @@ int xClose(sqlite3_vtab_cursor* cursor) noexcept {
     return SQLITE_OK;
 }
 
-std::string cutShort(const Snapshot& s, std::uint64_t row) {
-    return s.label + ": the file ends inside record " + std::to_string(row + 1) +
-           " (it was cut or changed while being read)";
-}
-
 // Moves a scan to the first active record at or after cursor.row.
 int settleScan(DbfCursor& c) {
     while (c.row < c.end) {
         const std::uint8_t* record = c.reader->fetch(c.row);
         if (record == nullptr) {
-            setError(c.pVtab, cutShort(*c.snapshot, c.row));
-            return SQLITE_ERROR;
+            return unsettledError(c.pVtab, c.snapshot->label + ": " + cutRecordError(c.row));
         }
         switch (recordState(record[0])) {
             case RecordState::Active:
@@ -630,8 +441,9 @@ int settleScan(DbfCursor& c) {
                 ++c.row;
                 continue;
             case RecordState::End:
-                c.end = c.row;
-                break;
+                return unsettledError(c.pVtab,
+                                      c.snapshot->label + ": " +
+                                          earlyEndError(c.row, c.snapshot->header.declaredRecords));
             case RecordState::Invalid:
                 setError(c.pVtab, c.snapshot->label + ": record " + std::to_string(c.row + 1) +
                                       " has an invalid deletion flag '" + printable(record, 1) +
@@ -660,17 +472,27 @@ int settleLookup(DbfCursor& c) {
                 last = c.rows[j];
             }
             if (c.reader->fetch(r, last) == nullptr) {
-                setError(c.pVtab, cutShort(*c.snapshot, r));
-                return SQLITE_ERROR;
+                return unsettledError(c.pVtab, c.snapshot->label + ": " + cutRecordError(r));
             }
         }
         const std::uint8_t* record = c.reader->fetch(r);
-        if (record != nullptr && recordState(record[0]) == RecordState::Active) {
-            c.row = r;
-            c.record = record;
-            return SQLITE_OK;
+        if (record == nullptr) {
+            return unsettledError(c.pVtab, c.snapshot->label + ": " + cutRecordError(r));
         }
-        ++c.position;  // changed since the index was built: not a row any more
+        switch (recordState(record[0])) {
+            case RecordState::Active:
+                c.row = r;
+                c.record = record;
+                return SQLITE_OK;
+            case RecordState::End:
+                return unsettledError(c.pVtab,
+                                      c.snapshot->label + ": " +
+                                          earlyEndError(r, c.snapshot->header.declaredRecords));
+            case RecordState::Deleted:
+            case RecordState::Invalid:
+                break;  // changed since the index was built; the run's check sees the change
+        }
+        ++c.position;
     }
     c.eof = true;
     return SQLITE_OK;
@@ -752,11 +574,9 @@ int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc,
         c.rows = {};
         c.position = 0;
         c.row = 0;
-        std::string error;
-        if (!refresh(vt, error)) {
+        if (const int rc = pinSnapshot(vt); rc != SQLITE_OK) {
             c.eof = true;
-            setError(c.pVtab, error);
-            return SQLITE_ERROR;
+            return rc;
         }
         c.snapshot = vt.snapshot;
         Snapshot& s = *c.snapshot;
@@ -772,10 +592,15 @@ int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc,
                     c.eof = true;
                     return SQLITE_OK;
                 case Probe::Key: {
-                    c.index = IndexCache::instance().get(s, column, error);
+                    IndexBuildResult failure;
+                    c.index = IndexCache::instance().get(s, column, s.settled, failure);
                     if (!c.index) {
                         c.eof = true;
-                        setError(c.pVtab, s.label + ": " + error);
+                        const std::string message = s.label + ": " + failure.error;
+                        if (failure.cut) {
+                            return unsettledError(c.pVtab, message);
+                        }
+                        setError(c.pVtab, message);
                         return SQLITE_ERROR;
                     }
                     c.rows = c.index->find(key);
@@ -937,8 +762,13 @@ const sqlite3_module kModule = {
 
 }  // namespace
 
-int registerDbaseModule(sqlite3* db) {
-    return sqlite3_create_module_v2(db, kModuleName, &kModule, nullptr, nullptr);
+int registerDbaseModule(sqlite3* db, std::shared_ptr<FileReads> reads) {
+    if (!reads) {
+        return sqlite3_create_module_v2(db, kModuleName, &kModule, nullptr, nullptr);
+    }
+    return sqlite3_create_module_v2(
+        db, kModuleName, &kModule, new std::shared_ptr<FileReads>(std::move(reads)),
+        [](void* aux) { delete static_cast<std::shared_ptr<FileReads>*>(aux); });
 }
 
 QString dbaseModuleArguments(const QString& folder, const QString& sourceTable, bool useIndex) {

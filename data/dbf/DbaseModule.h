@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 struct sqlite3;
 
 namespace ley5127::dbf {
 
+class FileReads;
+
 // Name of the read-only dBASE IV virtual-table module.
 inline constexpr const char* kModuleName = "dbase4";
 
-// Registers the module on a connection; returns an SQLite result code.
-int registerDbaseModule(sqlite3* db);
+// Registers the module on a connection; returns an SQLite result code. With reads, every table
+// of the connection pins its file in reads' current run (data/dbf/FileReads.h); without, each
+// query looks at the file afresh and nothing tells a statement that a file changed under it.
+int registerDbaseModule(sqlite3* db, std::shared_ptr<FileReads> reads = nullptr);
 
 // The argument list of CREATE VIRTUAL TABLE ... USING dbase4(...) for a table file: the data
 // folder and the source table name (the file is <name>.dbf in that folder, letter case ignored).

@@ -77,7 +77,7 @@ void runDbfFuzzInput(const std::uint8_t* data, std::size_t size) {
     const std::size_t columns = header.fields.size();
     std::vector<std::vector<std::pair<std::uint32_t, std::uint64_t>>> keyed(columns);
     std::vector<bool> columnError(columns, false);
-    bool invalidFlag = false;
+    bool walkFailed = false;  // an invalid flag or an end mark: the index build fails too
 
     const std::size_t blockBytes = 1 + static_cast<std::size_t>(data[size - 1]) * 37;
     RecordReader reader(header, source, blockBytes);
@@ -87,11 +87,8 @@ void runDbfFuzzInput(const std::uint8_t* data, std::size_t size) {
         const std::uint8_t* record = reader.fetch(r);
         check(record != nullptr);  // the count never exceeds what the bytes hold
         const RecordState state = recordState(record[0]);
-        if (state == RecordState::End) {
-            break;
-        }
-        if (state == RecordState::Invalid) {
-            invalidFlag = true;
+        if (state == RecordState::End || state == RecordState::Invalid) {
+            walkFailed = true;
             break;
         }
         if (state == RecordState::Deleted) {
@@ -178,7 +175,7 @@ void runDbfFuzzInput(const std::uint8_t* data, std::size_t size) {
             continue;
         }
         const IndexBuildResult built = buildEqualityIndex(header, source, c);
-        if (invalidFlag || columnError[c]) {
+        if (walkFailed || columnError[c]) {
             check(built.index == nullptr && !built.error.empty());
             continue;
         }

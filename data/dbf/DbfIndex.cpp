@@ -231,8 +231,8 @@ IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, st
     for (std::uint64_t r = 0; r < header.recordCount; ++r) {
         const std::uint8_t* record = reader.fetch(r);
         if (record == nullptr) {
-            result.error = "the file ends inside record " + std::to_string(r + 1) +
-                           " (it was cut or changed while being read)";
+            result.error = cutRecordError(r);
+            result.cut = true;
             return result;
         }
         const RecordState state = recordState(record[0]);
@@ -240,7 +240,9 @@ IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, st
             continue;
         }
         if (state == RecordState::End) {
-            break;
+            result.error = earlyEndError(r, header.declaredRecords);
+            result.cut = true;
+            return result;
         }
         if (state == RecordState::Invalid) {
             result.error = "record " + std::to_string(r + 1) + " has an invalid deletion flag '" +

@@ -83,10 +83,12 @@ class EqualityIndex {
 struct IndexBuildResult {
     std::shared_ptr<const EqualityIndex> index;
     std::string error;  // when index is null: the problem (without the file name)
+    bool cut = false;   // the problem is a file cut short or ended early, as while written
 };
 
-// Walks the records in order, stopping at an end marker (0x1A flag) like a scan; an invalid
-// deletion flag, a value the module would report as an error, or a file cut short is an error.
+// Walks the records in order like a scan; an end mark (0x1A flag) before the last counted
+// record, an invalid deletion flag, a value the module would report as an error, or a file cut
+// short is an error.
 IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, std::size_t column);
 
 }  // namespace ley5127::dbf

@@ -55,6 +55,16 @@ std::string fieldLabel(std::size_t index, const std::string& name) {
 
 }  // namespace
 
+std::string cutRecordError(std::uint64_t record) {
+    return "the file ends inside record " + std::to_string(record + 1) +
+           " (it was cut or changed while being read)";
+}
+
+std::string earlyEndError(std::uint64_t record, std::uint64_t declared) {
+    return "an end mark stands at record " + std::to_string(record + 1) + " of the " +
+           std::to_string(declared) + " the header counts";
+}
+
 std::string printable(const std::uint8_t* p, std::size_t size) {
     std::string s;
     const std::size_t shown = std::min<std::size_t>(size, 64);

@@ -44,7 +44,7 @@ struct Header {
     std::uint16_t recordLength = 0;
     std::vector<Field> fields;
     std::uint64_t recordsInFile = 0;  // whole records between the header and the end of file
-    std::uint64_t recordCount = 0;    // the smaller of the two: the records the reader serves
+    std::uint64_t recordCount = 0;    // the smaller of the two: the most records one can read
 };
 
 // Every header field fits in its first 65535 bytes: callers may pass just that much.
@@ -166,6 +166,11 @@ inline std::size_t textLength(const std::uint8_t* p, std::size_t width) {
     }
     return n;
 }
+
+// The problems of a file caught while it is written (or damaged): it ends inside a record the
+// header counts, or an end mark (0x1A) stands where the header counts a record.
+std::string cutRecordError(std::uint64_t record);
+std::string earlyEndError(std::uint64_t record, std::uint64_t declared);
 
 // A printable form of raw field bytes for error messages (ASCII kept, others as \xNN).
 std::string printable(const std::uint8_t* p, std::size_t size);

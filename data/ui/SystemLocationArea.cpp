@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "FrmUbicacion.h"
 #include "common/widgets/MessageBoxes.h"
@@ -67,12 +68,17 @@ void SystemLocationArea::CargoUbicacion() {
     }
     muestroCamino(camino);
     rutaDatos_ = RutaDatos(camino);
-    if (ExisteArchivo(kMarkerFile, rutaDatos_) && vinculoTablas(false)) {
-        CmdVincular_->setEnabled(false);
-    } else {
+    if (!ExisteArchivo(kMarkerFile, rutaDatos_)) {
         informoUbicacionIncorrecta();
         CmdVincular_->setEnabled(true);
+        return;
     }
+    if (const std::optional<DbError> falla = vinculoTablas(false)) {
+        informoFallaVinculo(*falla);
+        CmdVincular_->setEnabled(true);
+        return;
+    }
+    CmdVincular_->setEnabled(false);
 }
 
 QString SystemLocationArea::caminoRecordado() {
@@ -95,8 +101,14 @@ void SystemLocationArea::muestroCamino(const QString& camino) {
 
 void SystemLocationArea::Vincular() {
     rutaDatos_ = RutaDatos(TxtCamino_->text());
-    if (!ExisteArchivo(kMarkerFile, rutaDatos_) || !vinculoTablas(true)) {
-        informoUbicacionIncorrecta();
+    const bool existe = ExisteArchivo(kMarkerFile, rutaDatos_);
+    const std::optional<DbError> falla = existe ? vinculoTablas(true) : std::nullopt;
+    if (!existe || falla) {
+        if (falla) {
+            informoFallaVinculo(*falla);
+        } else {
+            informoUbicacionIncorrecta();
+        }
         CmdVincular_->setEnabled(true);
         TxtCamino_->setFocus();
         return;
@@ -117,10 +129,17 @@ void SystemLocationArea::Vincular() {
     CmdVincular_->setEnabled(false);
 }
 
-bool SystemLocationArea::vinculoTablas(bool reemplazoExistentes) {
-    // One transaction, so that a file that cannot be attached leaves the earlier definitions as
-    // they were instead of half replaced.
+std::optional<DbError> SystemLocationArea::vinculoTablas(bool reemplazoExistentes) {
     try {
+        // A start-up that finds every table linked writes nothing, so it neither waits for nor
+        // blocks another program that holds the database.
+        if (!reemplazoExistentes &&
+            std::all_of(kLinkedTables.begin(), kLinkedTables.end(),
+                        [this](const QString& tabla) { return ExisteTabla(baseDatos_, tabla); })) {
+            return std::nullopt;
+        }
+        // One transaction, so that a file that cannot be attached leaves the earlier
+        // definitions as they were instead of half replaced.
         Transaction transaction(baseDatos_);
         if (reemplazoExistentes) {
             for (const QString& tabla : kLinkedTables) {
@@ -131,10 +150,21 @@ bool SystemLocationArea::vinculoTablas(bool reemplazoExistentes) {
             VinculoTabla(baseDatos_, tabla, rutaDatos_);
         }
         transaction.commit();
-        return true;
-    } catch (const DbError&) {
+        return std::nullopt;
+    } catch (const DbError& error) {
         baseDatos_.tableDefs().refresh();
-        return false;
+        return error;
+    }
+}
+
+void SystemLocationArea::informoFallaVinculo(const DbError& falla) {
+    // A missing file or folder means a wrong location; a damaged file, a file being written or
+    // a busy database is said as it is, so the clerk can tell who must mend what.
+    if (falla.number() == ErrorNumber::ObjectNotFound ||
+        falla.number() == ErrorNumber::InvalidPath) {
+        informoUbicacionIncorrecta();
+    } else {
+        common::showCommandError(window(), falla);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
+
+#include "data/DbError.h"
 
 class QLabel;
 class QLineEdit;
@@ -40,9 +43,12 @@ class SystemLocationArea : public QWidget {
     // Puts a folder in the box showing its beginning, as a long path is read from the left.
     void muestroCamino(const QString& camino);
     void cmdUbicacion_Click();
-    // Links all six tables or none; false when one cannot be attached.
-    bool vinculoTablas(bool reemplazoExistentes);
+    // Links all six tables or none; the error when one cannot be attached.
+    std::optional<DbError> vinculoTablas(bool reemplazoExistentes);
     void informoUbicacionIncorrecta();
+    // The message for a link that failed: the wrong-location message when a file or the folder
+    // is missing, else the critical box with the error (a damaged file named with its problem).
+    void informoFallaVinculo(const DbError& falla);
 
     Database& baseDatos_;
     QString rutaDatos_;

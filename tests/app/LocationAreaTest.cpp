@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -5,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <stdexcept>
 
 #include "FolderListDriver.h"
 #include "ModalDriver.h"
@@ -42,6 +45,15 @@ class SystemFolders {
     // Only the marker file: the other five tables cannot be attached.
     QString markerOnly(const QString& name) {
         write(name, {presentationNamed(name)});
+        return path(name);
+    }
+    // Complete, but one file is damaged: its version byte is not dBASE's.
+    QString withDamagedFile(const QString& name, const QString& file) {
+        complete(name);
+        QFile damaged(QDir(ley5127::data::RutaDatos(path(name))).filePath(file));
+        if (!damaged.open(QIODevice::ReadWrite) || !damaged.seek(0) || damaged.write("\x30") != 1) {
+            throw std::runtime_error("cannot damage the file");
+        }
         return path(name);
     }
     QString withoutData(const QString& name) {
@@ -147,6 +159,9 @@ class LocationAreaTest : public QObject {
     void folderPickerSetsTextAndEnablesVincular_data();
     void folderPickerSetsTextAndEnablesVincular();
     void linkInOneWindowServesTheOther();
+    void damagedFileIsNamedNotTheFolder_data();
+    void damagedFileIsNamedNotTheFolder();
+    void unchangedLocationWritesNothing();
     void areaAlongTheTopOfBothWindows();
     void enterPressesNoButtonOfTheStrip();
 };
@@ -366,6 +381,63 @@ void LocationAreaTest::linkInOneWindowServesTheOther() {
     QCOMPARE(txtCamino(application).text(), second);
     QCOMPARE(linkDefinitions(program.db()), linkDefinitionsTo(first));
     QCOMPARE(linkedSystem(program.db()), QStringLiteral("primero"));
+}
+
+void LocationAreaTest::damagedFileIsNamedNotTheFolder_data() {
+    QTest::addColumn<bool>("atStartUp");
+    QTest::newRow("start-up") << true;
+    QTest::newRow("Vincular") << false;
+}
+
+void LocationAreaTest::damagedFileIsNamedNotTheFolder() {
+    QFETCH(bool, atStartUp);
+    SystemFolders systems;
+    const QString damaged =
+        systems.withDamagedFile(QStringLiteral("Ley5127"), QStringLiteral("t591Det.dbf"));
+    ley5127::testing::TestDatabase program;
+    if (atStartUp) {
+        rememberFolder(program.db(), damaged);
+    }
+    MessageRecorder recorder;
+    frmSolicitud window(program.db(), nullptr);
+    if (!atStartUp) {
+        recorder.clear();
+        typeFolder(window, damaged);
+        button(window, "CmdVincular").click();
+    }
+
+    QCOMPARE(recorder.messages().size(), 1);
+    const auto& message = recorder.messages().first();
+    QCOMPARE(message.title, QStringLiteral("ARX"));
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    QVERIFY2(message.text.startsWith(QStringLiteral("Error 3051 ")), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(
+                 ley5127::data::RutaDatos(damaged) + QStringLiteral("t591Det.dbf: not a dBASE"))),
+             qPrintable(message.text));
+    QVERIFY(button(window, "CmdVincular").isEnabled());
+    QVERIFY(linkDefinitions(program.db()).isEmpty());
+}
+
+void LocationAreaTest::unchangedLocationWritesNothing() {
+    SystemFolders systems;
+    ley5127::testing::TestDatabase program;
+    rememberFolder(program.db(), systems.complete(QStringLiteral("Ley5127")));
+    { frmSolicitud first(program.db(), nullptr); }
+
+    // Another program holds the write lock: a start-up that had to write would wait for it and
+    // then report the busy database.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open_v2(program.mdbPath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE,
+                             nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    MessageRecorder recorder;
+    FrmInd5127 window(program.db(), nullptr);
+    sqlite3_close(other);
+
+    QVERIFY(recorder.messages().isEmpty());
+    QVERIFY(!button(window, "CmdVincular").isEnabled());
+    QCOMPARE(linkedSystem(program.db()), QStringLiteral("Ley5127"));
 }
 
 void LocationAreaTest::areaAlongTheTopOfBothWindows() {

@@ -39,6 +39,15 @@ TEST(OpenDatabase, FailuresCarryTheEngineNumberAndNeverCreateTheFile) {
     EXPECT_EQ(errorNumberOf([&] { Database::open(text); }), 3343);
 
     EXPECT_GT(errorNumberOf([&] { Database::open(scratch.folder()); }), 0);
+
+    // A database whose schema page is damaged: the engine's number for a corrupt file, not
+    // 3011 (an object not found).
+    QFile damaged(scratch.mdbPath());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(damaged.seek(100));
+    damaged.write(QByteArray(400, '\x7f'));
+    damaged.close();
+    EXPECT_EQ(errorNumberOf([&] { Database::open(scratch.mdbPath()); }), 3049);
 }
 
 TEST(Recordset, DynasetAddsRowsThatSurviveReopening) {

@@ -158,6 +158,7 @@ TEST_F(DbfIndexTest, SelfJoinWithTwoCursorsOnOneFile) {
 }
 
 TEST_F(DbfIndexTest, BuiltOnceAndSharedBetweenConnections) {
+    waitForSettledStamps();
     clearIndexCache();
     const auto before = indexCacheStats().builds;
     db.query("SELECT * FROM det_i WHERE NPRESEN = 1");
@@ -173,6 +174,7 @@ TEST_F(DbfIndexTest, BuiltOnceAndSharedBetweenConnections) {
 }
 
 TEST_F(DbfIndexTest, RebuiltAfterTheFileChanges) {
+    waitForSettledStamps();
     EXPECT_EQ(both("NPRESEN = 5").size(), 6u);
     const auto before = indexCacheStats().builds;
     both("NPRESEN = 6");
@@ -201,6 +203,21 @@ TEST_F(DbfIndexTest, RebuiltAfterTheFileChanges) {
     ASSERT_TRUE(file.setFileTime(oldTime.addSecs(10), QFileDevice::FileModificationTime));
     file.close();
     EXPECT_EQ(both("NPRESEN = 4242").size(), 1u);
+
+    // Same size and the old time put back, as a copy that keeps the time: the change time and
+    // the index kept from before the copy tell it apart.
+    waitForSettledStamps();
+    EXPECT_EQ(both("NPRESEN = 4242").size(), 1u);
+    const QDateTime keptTime = QFileInfo(path).lastModified();
+    bytes.replace(recordStart + 1, 6, "  4343");
+    writeFile(path, bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(keptTime, QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_EQ(QFileInfo(path).lastModified(), keptTime);
+    waitForSettledStamps();
+    EXPECT_EQ(both("NPRESEN = 4242").size(), 0u);
+    EXPECT_EQ(both("NPRESEN = 4343").size(), 1u);
 
     // A different field list is an error until the table is linked again.
     DbfTable other = dbfTable(QStringLiteral("t591Det"), {{{"NPRESEN", 1}}});

@@ -1,5 +1,9 @@
 #include "DbfTestUtil.h"
 
+#include <thread>
+
+#include "data/dbf/FileReads.h"
+
 #include <QFile>
 #include <sstream>
 #include <stdexcept>
@@ -227,6 +231,10 @@ std::string r(double v) {
 
 std::string t(const std::string& v) {
     return "t:" + v;
+}
+
+void waitForSettledStamps() {
+    std::this_thread::sleep_for(kSettleTime + std::chrono::milliseconds(5));
 }
 
 }  // namespace ley5127::dbf::testing

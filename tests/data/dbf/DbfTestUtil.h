@@ -82,6 +82,10 @@ std::uint16_t get16(const QByteArray& bytes, int offset);
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
+// Waits until the stamps of files written just now can show a further change: until then the
+// module builds an index for each query instead of keeping it.
+void waitForSettledStamps();
+
 // Row rendering helpers.
 std::string i(long long v);
 std::string r(double v);

@@ -1,0 +1,36 @@
+// The program's reads while another process writes t591Det, one writer mode after the other:
+// statements run, retries taken, refusals (the error of a file that does not settle) and wrong
+// results, which must be 0. The exit status is 1 when a result was wrong.
+//
+//     writer_modes_bench [SECONDS_PER_MODE]     (default 60)
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "contention/WriterRun.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
+    int wrong = 0;
+    try {
+        std::printf("%-9s %10s %8s %8s %6s\n", "mode", "statements", "retries", "refused", "wrong");
+        for (const auto& mode : ley5127::contention::writerModes()) {
+            const auto tally =
+                ley5127::contention::runWriterMode(mode, std::chrono::seconds(seconds));
+            std::printf("%-9s %10d %8d %8d %6d\n", qPrintable(mode.name), tally.statements,
+                        tally.retries, tally.refused, tally.wrong);
+            for (const QString& problem : tally.problems) {
+                std::printf("    %s\n", qPrintable(problem));
+            }
+            std::fflush(stdout);
+            wrong += tally.wrong;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
+        return 1;
+    }
+    return wrong == 0 ? 0 : 1;
+}

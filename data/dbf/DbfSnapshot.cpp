@@ -1,0 +1,136 @@
+#include "data/dbf/DbfSnapshot.h"
+
+#include "data/dbf/FileReads.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+namespace ley5127::dbf {
+
+std::size_t QFileSource::readAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) {
+    if (!file_.seek(static_cast<qint64>(offset))) {
+        return 0;
+    }
+    std::size_t total = 0;
+    while (total < size) {
+        const qint64 got =
+            file_.read(reinterpret_cast<char*>(buffer + total), static_cast<qint64>(size - total));
+        if (got <= 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(got);
+    }
+    return total;
+}
+
+std::string label(const QString& path) {
+    return QDir::toNativeSeparators(path).toUtf8().toStdString();
+}
+
+QString findIgnoringCase(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    const QFileInfo exact(dir.filePath(name));
+    if (exact.isFile()) {
+        return exact.absoluteFilePath();
+    }
+    if (!dir.exists()) {
+        return {};
+    }
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& candidate : names) {
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0) {
+            return dir.absoluteFilePath(candidate);
+        }
+    }
+    return {};
+}
+
+namespace {
+
+bool resolveCodePage(Snapshot& s, std::string& error) {
+    const QFileInfo info(s.path);
+    QString base = info.fileName();
+    base.chop(4);  // ".dbf" in any case
+    const QString cpg = findIgnoringCase(info.absolutePath(), base + QStringLiteral(".cpg"));
+    if (!cpg.isEmpty()) {
+        QFile file(cpg);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = "cannot read its code page file " + label(cpg);
+            return false;
+        }
+        const QByteArray text = file.read(256);
+        const std::optional<int> number =
+            parseCpgText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        if (!number) {
+            error = "its code page file " + label(cpg) + " names no known code page ('" +
+                    printable(reinterpret_cast<const std::uint8_t*>(text.constData()),
+                              static_cast<std::size_t>(text.size())) +
+                    "')";
+            return false;
+        }
+        s.page = CodePage::byNumber(*number);
+        if (s.page == nullptr) {
+            error = "code page " + std::to_string(*number) + " (named by " + label(cpg) +
+                    ") is not supported";
+            return false;
+        }
+        return true;
+    }
+    int number = codePageOfLanguageDriver(s.header.languageDriver);
+    if (number == 0) {
+        number = detectCodePage(s.header, s.source);
+    }
+    s.page = CodePage::byNumber(number);
+    if (s.page == nullptr) {
+        static const char digits[] = "0123456789ABCDEF";
+        const std::string driver = {'0', 'x', digits[s.header.languageDriver >> 4],
+                                    digits[s.header.languageDriver & 0xF]};
+        error = "code page " + std::to_string(number) + " (language driver " + driver +
+                ") is not supported";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, bool& cut) {
+    cut = false;
+    auto s = std::make_shared<Snapshot>();
+    s->path = path;
+    s->label = label(path);
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    s->cacheKey = (canonical.isEmpty() ? path : canonical).toUtf8().toStdString();
+    if (!readFileStamp(path, s->stamp)) {
+        error = "cannot read the file";
+        return nullptr;
+    }
+    s->settled = timeToSettle(s->stamp, nowNs()).count() == 0;
+    s->file.setFileName(path);
+    if (!s->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = "cannot open the file: " + s->file.errorString().toUtf8().toStdString();
+        return nullptr;
+    }
+    const auto fileSize = static_cast<std::uint64_t>(std::max<qint64>(s->file.size(), 0));
+    std::vector<std::uint8_t> prefix(
+        static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kMaxHeaderBytes)));
+    const std::size_t got = s->source.readAt(0, prefix.data(), prefix.size());
+    if (!parseHeader(prefix.data(), got, fileSize, s->header, error)) {
+        cut = got < s->head.size() ||
+              static_cast<std::uint64_t>(prefix[8] | (prefix[9] << 8)) > fileSize;
+        return nullptr;
+    }
+    std::copy_n(prefix.begin(), s->head.size(), s->head.begin());
+    if (!resolveCodePage(*s, error)) {
+        return nullptr;
+    }
+    return s;
+}
+
+bool readHead(Snapshot& s, HeadBytes& head) {
+    return s.source.readAt(0, head.data(), head.size()) == head.size();
+}
+
+}  // namespace ley5127::dbf

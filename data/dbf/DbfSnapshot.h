@@ -1,0 +1,62 @@
+#pragma once
+
+// A .dbf file as one statement reads it: its stamp, header and code page when it was opened,
+// and an open handle for the records.
+
+#include <QFile>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/dbf/CodePage.h"
+#include "data/dbf/DbfReader.h"
+#include "data/dbf/FileStamp.h"
+
+namespace ley5127::dbf {
+
+// Positioned reads through a QFile opened unbuffered.
+class QFileSource final : public ByteSource {
+  public:
+    explicit QFileSource(QFile& file) : file_(file) {}
+    std::size_t readAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) override;
+
+  private:
+    QFile& file_;
+};
+
+// The fixed part of a dBASE header: version, update date, record count, lengths.
+using HeadBytes = std::array<std::uint8_t, 32>;
+
+struct Snapshot {
+    QString path;
+    std::string label;     // native path, for messages
+    std::string cacheKey;  // canonical path, for the index cache
+    FileStamp stamp;       // taken before the header was read
+    bool settled = false;  // the stamp was old enough to show a change made after it
+    HeadBytes head{};
+    Header header;
+    const CodePage* page = nullptr;
+    QFile file;
+    QFileSource source{file};
+
+    // The header counts more records than the file holds whole: an append or a copy-over is
+    // under way, or the file is damaged.
+    bool shortOfCount() const { return header.declaredRecords > header.recordsInFile; }
+};
+
+// The native form of a path, for messages.
+std::string label(const QString& path);
+
+// The file in folder whose name is name, ignoring letter case; empty when there is none.
+QString findIgnoringCase(const QString& folder, const QString& name);
+
+// Opens the file and reads its header; null with a message (without the file name) on failure.
+// `cut` tells that the file ended inside its header, as a file being written does.
+std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, bool& cut);
+
+// The first 32 bytes of the file now, through the snapshot's handle; false when fewer are there.
+bool readHead(Snapshot& s, HeadBytes& head);
+
+}  // namespace ley5127::dbf

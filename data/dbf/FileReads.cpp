@@ -1,0 +1,68 @@
+#include "data/dbf/FileReads.h"
+
+#include <algorithm>
+
+#include "data/dbf/DbfSnapshot.h"
+
+namespace ley5127::dbf {
+
+std::int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::chrono::nanoseconds timeToSettle(const FileStamp& stamp, std::int64_t now) {
+    const std::chrono::nanoseconds settle = stamp.coarse()
+                                                ? std::chrono::nanoseconds(kCoarseSettleTime)
+                                                : std::chrono::nanoseconds(kSettleTime);
+    const std::chrono::nanoseconds age(now - stamp.latestNs());
+    // A stamp far in the future (a share whose clock runs ahead) can never be waited out; its
+    // changes are still seen when they move it.
+    if (age >= settle || age <= -settle) {
+        return std::chrono::nanoseconds(0);
+    }
+    return settle - age;
+}
+
+void ReadRun::pin(std::shared_ptr<Snapshot> snapshot, std::int64_t pinnedNs) {
+    const std::chrono::nanoseconds wait = timeToSettle(snapshot->stamp, pinnedNs);
+    pins_.push_back(Pin{std::move(snapshot), wait});
+}
+
+void ReadRun::markUnsettled(std::string problem) {
+    if (problem_.empty()) {
+        problem_ = std::move(problem);
+    }
+}
+
+ReadProblem ReadRun::check() {
+    std::string changed;
+    std::string recent;
+    std::chrono::nanoseconds wait{0};
+    for (const Pin& pin : pins_) {
+        Snapshot& s = *pin.snapshot;
+        FileStamp now;
+        HeadBytes head{};
+        if (!readFileStamp(s.path, now) || now != s.stamp || !readHead(s, head) || head != s.head) {
+            changed = s.label + ": the file changed while it was read";
+        } else if (pin.wait > wait) {
+            wait = pin.wait;
+            recent = s.label + ": the file was changed a moment before it was read";
+        }
+    }
+    if (!problem_.empty()) {
+        return ReadProblem{problem_};
+    }
+    if (!changed.empty()) {
+        return ReadProblem{changed};
+    }
+    return ReadProblem{recent, wait};
+}
+
+std::shared_ptr<ReadRun> FileReads::start() {
+    current_ = std::make_shared<ReadRun>(++lastId_);
+    return current_;
+}
+
+}  // namespace ley5127::dbf

@@ -1,0 +1,79 @@
+#pragma once
+
+// The files one statement reads, so that it sees one state of each or is run again.
+//
+// The data layer starts a run before each statement; every dbase4 table pins its file (stamp and
+// header bytes) at its first use in the run, and every later use in the run reads that same
+// snapshot. After the statement, the run is checked: a file whose stamp or header bytes moved, a
+// file that was changed too recently for its stamp to show a further change, or a file the
+// statement found cut short makes the statement's result unusable, and the data layer runs it
+// again. What this cannot see is in docs/dbase-reader.md.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/dbf/FileStamp.h"
+
+namespace ley5127::dbf {
+
+struct Snapshot;
+
+// How long after a change a stamp is taken as able to show the next change: file times move
+// in steps (a timer tick on local disks, a second or two on some shares), so a change made
+// within the same step as the one before leaves them as they were.
+inline constexpr std::chrono::milliseconds kSettleTime{100};
+inline constexpr std::chrono::milliseconds kCoarseSettleTime{2000};
+
+// How long a stamp taken at nowNs must still wait before it can show a change; zero when it can.
+std::chrono::nanoseconds timeToSettle(const FileStamp& stamp, std::int64_t nowNs);
+std::int64_t nowNs();
+
+// Why a run's reads cannot be used.
+struct ReadProblem {
+    std::string text;  // with the file's name; empty when the reads are good
+    // Only the stamps are too recent: the reads are good once this much longer has passed.
+    std::chrono::nanoseconds wait{0};
+    explicit operator bool() const { return !text.empty(); }
+};
+
+class ReadRun {
+  public:
+    explicit ReadRun(std::uint64_t id) : id_(id) {}
+    std::uint64_t id() const { return id_; }
+
+    // The run reads this snapshot of its file; its stamp was taken at pinnedNs.
+    void pin(std::shared_ptr<Snapshot> snapshot, std::int64_t pinnedNs);
+    // The run met a file being written (cut short, ended early) or one it could not open.
+    void markUnsettled(std::string problem);
+    bool unsettled() const { return !problem_.empty(); }
+
+    // Checks every pinned file now.
+    ReadProblem check();
+
+  private:
+    struct Pin {
+        std::shared_ptr<Snapshot> snapshot;
+        std::chrono::nanoseconds wait;
+    };
+    std::uint64_t id_;
+    std::vector<Pin> pins_;
+    std::string problem_;
+};
+
+// The runs of one connection: the current one is where its tables pin their files.
+class FileReads {
+  public:
+    std::shared_ptr<ReadRun> start();
+    // Makes a run current again, to read more rows of its statement; null: no run.
+    void resume(std::shared_ptr<ReadRun> run) { current_ = std::move(run); }
+    ReadRun* current() const { return current_.get(); }
+
+  private:
+    std::uint64_t lastId_ = 0;
+    std::shared_ptr<ReadRun> current_;
+};
+
+}  // namespace ley5127::dbf

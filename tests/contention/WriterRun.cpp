@@ -1,0 +1,142 @@
+#include "WriterRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <stdexcept>
+#include <vector>
+
+#include "ProgramReads.h"
+#include "common/RuntimeError.h"
+#include "coupon/core/CouponFixture.h"
+#include "data/Database.h"
+#include "support/TestDatabase.h"
+
+namespace ley5127::contention {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The writer process, stopped by its own process id when this goes out of scope.
+class WriterProcess {
+  public:
+    WriterProcess(const QString& mode, const QString& target, const QStringList& states) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(
+            QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral(LEY5127_TEST_SUPPORT_DIR "/dbf_writer.py"), mode, target} +
+                states);
+        if (!process_.waitForReadyRead(20000) || !process_.readLine().startsWith("ready")) {
+            throw std::runtime_error("the writer did not start");
+        }
+    }
+    ~WriterProcess() {
+        process_.kill();  // SIGKILL to the one process started above
+        process_.waitForFinished(5000);
+    }
+    WriterProcess(const WriterProcess&) = delete;
+    WriterProcess& operator=(const WriterProcess&) = delete;
+
+  private:
+    QProcess process_;
+};
+
+QStringList writeStates(const WriterMode& mode, const QString& folder) {
+    QList<ley5127::testing::DbfTable> tables;
+    QStringList paths;
+    for (int i = 0; i < mode.states.size(); ++i) {
+        ley5127::testing::DbfTable table(QStringLiteral("t591Det"), mode.states[i].rows);
+        table.deleted = mode.states[i].deleted;
+        table.file = QStringLiteral("state%1.dbf").arg(i);
+        tables << table;
+        paths << QDir(folder).filePath(table.file);
+    }
+    ley5127::testing::writeDbfTables(folder, tables);
+    return paths;
+}
+
+std::unique_ptr<data::Database> openUnindexed(const QString& mdb, const QString& dataFolder) {
+    auto db = data::Database::open(mdb);
+    switchIndexOff(*db, dataFolder);
+    return db;
+}
+
+// The result of each read on each state, the file holding that state alone.
+std::vector<QSet<QString>> expectedResults(const QStringList& states, const QString& target,
+                                           const QString& mdb, const QString& dataFolder) {
+    std::vector<QSet<QString>> expected(static_cast<std::size_t>(programReadNames().size()));
+    for (const QString& state : states) {
+        QFile::remove(target);
+        if (!QFile::copy(state, target)) {
+            throw std::runtime_error("cannot copy a state file");
+        }
+        auto db = openUnindexed(mdb, dataFolder);
+        for (std::size_t read = 0; read < expected.size(); ++read) {
+            expected[read].insert(runProgramRead(*db, static_cast<int>(read)));
+        }
+    }
+    return expected;
+}
+
+void record(WriterTally& tally, const QString& problem) {
+    ++tally.wrong;
+    if (tally.problems.size() < 5) {
+        tally.problems << problem;
+    }
+}
+
+}  // namespace
+
+WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration) {
+    ley5127::testing::TestDatabase scratch;
+    coupon::testing::linkTwoPlans(scratch);
+    const QString dataFolder = scratch.path(QStringLiteral("sistema/Datos/"));
+    const QString target = QDir(dataFolder).filePath(QStringLiteral("t591Det.dbf"));
+    const QStringList states = writeStates(mode, scratch.path(QStringLiteral("states")));
+    const std::vector<QSet<QString>> expected =
+        expectedResults(states, target, scratch.mdbPath(), dataFolder);
+
+    const QStringList names = programReadNames();
+    WriterTally tally;
+    tally.matchedByRead = QList<int>(names.size(), 0);
+    WriterProcess writer(mode.name, target, states);
+    data::Database& indexed = scratch.db();
+    auto unindexed = openUnindexed(scratch.mdbPath(), dataFolder);
+    const auto retriesBefore = indexed.readRetries() + unindexed->readRetries();
+    const auto end = Clock::now() + duration;
+    while (Clock::now() < end) {
+        for (int read = 0; read < names.size(); ++read) {
+            for (data::Database* db : {&indexed, unindexed.get()}) {
+                const QString where =
+                    names[read] + (db == &indexed ? " (index on)" : " (index off)");
+                ++tally.statements;
+                try {
+                    const QString result = runProgramRead(*db, read);
+                    if (expected[static_cast<std::size_t>(read)].contains(result)) {
+                        ++tally.matched;
+                        ++tally.matchedByRead[read];
+                    } else {
+                        record(tally, where + ": " + result);
+                    }
+                } catch (const data::DbError& error) {
+                    if (error.number() == data::ErrorNumber::FileBeingWritten) {
+                        ++tally.refused;
+                    } else {
+                        record(tally, where + ": error " + QString::number(error.number()) + " " +
+                                          error.description());
+                    }
+                } catch (const common::RuntimeError& error) {
+                    record(tally, where + ": error " + QString::number(error.number()) + " " +
+                                      error.description());
+                }
+            }
+        }
+    }
+    tally.retries =
+        static_cast<int>(indexed.readRetries() + unindexed->readRetries() - retriesBefore);
+    return tally;
+}
+
+}  // namespace ley5127::contention
