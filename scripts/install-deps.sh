@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format git
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libsqlite3-dev sqlite3
-    libzint-dev
+    libzint-dev libzxing-dev
     fonts-liberation
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbf locales

@@ -1,36 +1,24 @@
 #include "PreparoCopia.h"
 
-#include "CouponRow.h"
 #include "ManchaFile.h"
 #include "ManchasTable.h"
-#include "Pdf417Encoder.h"
 
 namespace ley5127::coupon {
 
-QByteArray GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
-                       const QString& sBarra, const QString& sTextoPDF,
-                       const std::function<void()>& onPdfFailure) {
-    QByteArray vMancha;
-    Pdf417Encoder encoder;
-    if (encoder.CodificoPDF(sTextoPDF)) {
-        vMancha = encoder.GeneroMancha();
+void GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
+                 const QString& sBarra, const QByteArray& vMancha) {
+    if (!vMancha.isEmpty()) {
         GraboArchivoMancha(programFolder, vMancha);
-    } else if (onPdfFailure) {
-        onPdfFailure();
     }
     GraboManchas(db, nPresen, sBarra, vMancha);
-    return vMancha;
 }
 
 CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
                         const data::Recordset& rsCuota, const CouponInputs& inputs,
-                        const QString& sCopia, const std::function<void()>& onPdfFailure,
-                        const QLocale& locale) {
-    const CouponRow row = CouponRow::fromRecordset(rsCuota);
-    CouponCopy copy;
-    copy.formulas = CargoFormulasCR(row, inputs, sCopia, locale);
-    copy.vMancha = GraboBarras(db, programFolder, row.nPresen, copy.formulas.sBarra,
-                               copy.formulas.sTextoPDF, onPdfFailure);
+                        const QString& sCopia, const LectorBarras& lector,
+                        const std::function<void()>& onPdfFailure, const QLocale& locale) {
+    CouponCopy copy = HagoCopia(rsCuota, inputs, sCopia, lector, onPdfFailure, locale);
+    GraboBarras(db, programFolder, copy.nPresen, copy.formulas.sBarra, copy.vMancha);
     return copy;
 }
 
