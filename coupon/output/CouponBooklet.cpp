@@ -21,8 +21,7 @@ QStringList labels(CopiasTalonario copias) {
 // their copy label only, so they share its symbols.
 std::vector<CouponCopy> copiesOf(const data::Recordset& rsCuota, const CouponInputs& inputs,
                                  const QStringList& sCopias, const LectorBarras& lector,
-                                 const std::function<void()>& onPdfFailure,
-                                 const QLocale& locale) {
+                                 const std::function<void()>& onPdfFailure, const QLocale& locale) {
     std::vector<CouponCopy> copies;
     copies.push_back(HagoCopia(rsCuota, inputs, sCopias.front(), lector, onPdfFailure, locale));
     const CouponRow row = CouponRow::fromRecordset(rsCuota);
@@ -44,8 +43,9 @@ std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde) 
     if (desde == 0) {
         cuotas.push_back(0);
     }
-    const auto rows = db.openRecordset(data::queries::planInstalmentsFrom(),
-                                       data::RecordsetKind::Snapshot, {nPresen, std::max(desde, 1)});
+    const auto rows =
+        db.openRecordset(data::queries::planInstalmentsFrom(), data::RecordsetKind::Snapshot,
+                         {nPresen, std::max(desde, 1)});
     for (; !rows->eof(); rows->moveNext()) {
         const int nCuota = rows->field(QStringLiteral("nCuota")).toInt();
         if (!ValidoCuota(db, nPresen, nCuota)) {
@@ -57,8 +57,8 @@ std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde) 
 
 std::optional<Talonario> prepareBooklet(data::Database& db,
                                         std::shared_ptr<const report::ReportLayout> layout,
-                                        int nPresen, int desde, CopiasTalonario copias,
-                                        bool chkInt, const LectorBarras& lector,
+                                        int nPresen, int desde, CopiasTalonario copias, bool chkInt,
+                                        const LectorBarras& lector,
                                         const std::function<void()>& onPdfFailure,
                                         const AvanceTalonario& avance, const QLocale& locale) {
     const std::vector<int> cuotas = CuotasDelTalonario(db, nPresen, desde);

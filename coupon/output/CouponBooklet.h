@@ -59,8 +59,8 @@ struct Talonario {
 // stored. Nothing when avance cancels. Any error of an instalment throws CuotaFallida naming it.
 std::optional<Talonario> prepareBooklet(data::Database& db,
                                         std::shared_ptr<const report::ReportLayout> layout,
-                                        int nPresen, int desde, CopiasTalonario copias,
-                                        bool chkInt, const LectorBarras& lector,
+                                        int nPresen, int desde, CopiasTalonario copias, bool chkInt,
+                                        const LectorBarras& lector,
                                         const std::function<void()>& onPdfFailure,
                                         const AvanceTalonario& avance,
                                         const QLocale& locale = QLocale());

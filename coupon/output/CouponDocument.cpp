@@ -61,8 +61,7 @@ report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::Repor
 }
 
 report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
-                                             const CouponCopy& copy,
-                                             const data::Recordset& rsCuota,
+                                             const CouponCopy& copy, const data::Recordset& rsCuota,
                                              const QLocale& locale) {
     const Replacements barcodes{
         {QStringLiteral("c1"), copy.formulas.sBarra},

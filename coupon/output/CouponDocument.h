@@ -29,8 +29,7 @@ report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::Repor
 // The same for a copy made in memory: the row's barcode columns (c1 and mancha) carry the copy's
 // own barcodes instead of what Manchas held when the query ran.
 report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
-                                             const CouponCopy& copy,
-                                             const data::Recordset& rsCuota,
+                                             const CouponCopy& copy, const data::Recordset& rsCuota,
                                              const QLocale& locale = QLocale());
 
 }  // namespace ley5127::coupon

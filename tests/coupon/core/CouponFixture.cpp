@@ -92,11 +92,10 @@ void linkTwoPlans(ley5127::testing::TestDatabase& scratch,
         details += detail(plan, QStringLiteral("REC"), 145, 0, 0);
     }
     const QList<QVariantMap> instalments =
-        QList<QVariantMap>{instalment(kTypeOnePlan, 1, "2002-01-10"),
-                           instalment(kTypeOnePlan, 2, "2002-02-15"),
-                           instalment(kTypeOnePlan, 3, "2002-03-15"),
-                           instalment(kTypeTwoPlan, 1, "2002-02-15"),
-                           instalment(kTypeTwoPlan, 2, "2002-03-15")} +
+        QList<QVariantMap>{
+            instalment(kTypeOnePlan, 1, "2002-01-10"), instalment(kTypeOnePlan, 2, "2002-02-15"),
+            instalment(kTypeOnePlan, 3, "2002-03-15"), instalment(kTypeTwoPlan, 1, "2002-02-15"),
+            instalment(kTypeTwoPlan, 2, "2002-03-15")} +
         extraInstalments;
     scratch.linkMoratorium({table("t591Pres", presentations), table("t591Cuo", instalments),
                             table("t591Loca", {{{"NCODLOC", 5},

@@ -29,9 +29,8 @@ class LecturaBarrasTest : public ::testing::Test {
     }
 
     CouponCopy copy(const LectorBarras& lector) {
-        return HagoCopia(*query_.rsCuota, inputs_, kCopiaVistaPrevia, lector, [this] {
-            ++pdfFailures_;
-        });
+        return HagoCopia(*query_.rsCuota, inputs_, kCopiaVistaPrevia, lector,
+                         [this] { ++pdfFailures_; });
     }
 
     ley5127::testing::TestDatabase scratch_;
@@ -77,9 +76,8 @@ TEST_F(LecturaBarrasTest, ASymbolThatDoesNotReadBackIsRefusedNamingIt) {
             ADD_FAILURE() << "a damaged symbol was accepted";
         } catch (const BarraIlegible& refused) {
             EXPECT_EQ(refused.simbolo(), danado);
-            EXPECT_TRUE(refused.mensaje().contains(danado == Simbolo::Code128
-                                                       ? QStringLiteral("Code 128")
-                                                       : QStringLiteral("PDF417")))
+            EXPECT_TRUE(refused.mensaje().contains(
+                danado == Simbolo::Code128 ? QStringLiteral("Code 128") : QStringLiteral("PDF417")))
                 << refused.what();
         }
     }

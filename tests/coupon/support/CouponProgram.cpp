@@ -28,11 +28,12 @@ QVariantMap plan(int nPresen, const QVariant& nCodPago, const QVariant& nTipoCon
 
 CouponProgram::CouponProgram() {
     const QVariant none;
-    linkTwoPlans(scratch_, {plan(kCashPlan, 1, 1, 5, QStringLiteral("CONTADO SRL")),
-                            plan(kNoPaymentCode, none, 1, 5, QStringLiteral("SIN CÓDIGO")),
-                            plan(kNoTaxpayerType, 2, none, 5, QStringLiteral("SIN TIPO")),
-                            plan(kUnknownLocality, 2, 2, 99, QStringLiteral("SIN LOCALIDAD")),
-                            plan(kUndatedInstalment, 2, 2, 5, QStringLiteral("SIN VENCIMIENTO"))},
+    linkTwoPlans(scratch_,
+                 {plan(kCashPlan, 1, 1, 5, QStringLiteral("CONTADO SRL")),
+                  plan(kNoPaymentCode, none, 1, 5, QStringLiteral("SIN CÓDIGO")),
+                  plan(kNoTaxpayerType, 2, none, 5, QStringLiteral("SIN TIPO")),
+                  plan(kUnknownLocality, 2, 2, 99, QStringLiteral("SIN LOCALIDAD")),
+                  plan(kUndatedInstalment, 2, 2, 5, QStringLiteral("SIN VENCIMIENTO"))},
                  {{{"NPRESEN", kUndatedInstalment}, {"NCUOTA", 1}, {"FVENCIM", "2002-02-15"}},
                   {{"NPRESEN", kUndatedInstalment}, {"NCUOTA", 2}},
                   {{"NPRESEN", kUndatedInstalment}, {"NCUOTA", 3}, {"FVENCIM", "2002-04-15"}}});
