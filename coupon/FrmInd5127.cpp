@@ -1,5 +1,6 @@
 #include "FrmInd5127.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
