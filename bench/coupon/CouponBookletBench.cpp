@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <QPrinter>
 #include "BenchClock.h"
 #include "StepTimings.h"
 #include "coupon/ValidoCuota.h"
@@ -12,6 +13,7 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "report/ImageOutput.h"
+
 #include "report/ProgramPrinter.h"
 #include "report/ReportDocument.h"
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include <QPrinter>
 #include "CouponBookletBench.h"
 #include "ProgramFolder.h"
 #include "StepTimings.h"
@@ -43,6 +44,7 @@
 #include "data/SystemLocation.h"
 #include "debt/CargoArrayLineas.h"
 #include "report/ImageOutput.h"
+
 #include "report/ProgramPrinter.h"
 
 using namespace ley5127;
