@@ -1,10 +1,13 @@
 #include "FrmInd5127.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include "KeyPreview.h"
@@ -74,6 +77,18 @@ QCheckBox* tickedHiddenBox(const char* name, const QString& text, QWidget* paren
     return box;
 }
 
+// What a command shows for the error that stopped it: a symbol that does not read back says
+// which, every other error as every window reports it.
+QString mensajeDeError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const BarraIlegible& ilegible) {
+        return ilegible.mensaje();
+    } catch (const std::exception& other) {
+        return common::commandErrorText(other);
+    }
+}
+
 }  // namespace
 
 FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner)
@@ -97,6 +112,7 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput o
       CmdImprime_(boldCommandButton("CmdImprime", QStringLiteral("&Imprimir"), comandos_)),
       CmdNew_(boldCommandButton("CmdNew", QStringLiteral("&Nuevo"), comandos_)),
       CmdSalir_(boldCommandButton("CmdSalir", QStringLiteral("&Salir"), comandos_)),
+      CmdTalonario_(boldCommandButton("CmdTalonario", QStringLiteral("&Talonario"), entradas_)),
       picPDF_(new QLabel(this)),
       Data1_(new QLabel(QStringLiteral("Data1"), this)) {
     setObjectName(QStringLiteral("FrmInd5127"));
@@ -114,6 +130,19 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput o
             [this] { runCouponCommand(Destino::VistaPrevia); });
     connect(CmdImprime_, &QPushButton::clicked, this,
             [this] { runCouponCommand(Destino::Impresora); });
+    auto* talonario = new QMenu(CmdTalonario_);
+    talonario->setObjectName(QStringLiteral("MenuTalonario"));
+    QAction* contribuyente = talonario->addAction(QStringLiteral("Sólo &P/Contribuyente"));
+    contribuyente->setObjectName(QStringLiteral("TalonarioContribuyente"));
+    connect(contribuyente, &QAction::triggered, this,
+            [this] { runBookletCommand(CopiasTalonario::Contribuyente); });
+    QAction* ambas = talonario->addAction(QStringLiteral("&Ambas copias"));
+    ambas->setObjectName(QStringLiteral("TalonarioAmbas"));
+    connect(ambas, &QAction::triggered, this,
+            [this] { runBookletCommand(CopiasTalonario::Ambas); });
+    CmdTalonario_->setMenu(talonario);
+    CmdTalonario_->setToolTip(QStringLiteral(
+        "Todos los cupones del plan, desde la cuota indicada hasta la última, en un documento"));
     connect(CmdNew_, &QPushButton::clicked, this, &FrmInd5127::CmdNew_Click);
     connect(CmdSalir_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -135,6 +164,8 @@ void FrmInd5127::placeControls() {
     caption("Label1_1", QStringLiteral("Cuota Nº : "), entradas_)
         ->setGeometry(twipsRect(60, 705, 1725, 240));
     MskCuota_->setGeometry(twipsRect(1785, 630, 570, 360));
+    // In the frame's free room beside the instalment it starts from.
+    CmdTalonario_->setGeometry(twipsRect(2760, 630, 1455, 360));
 
     // Never shown: the formulas read ChkInt, always ticked; the others take part in nothing.
     ChkInt_->setGeometry(twipsRect(1800, 1170, 2430, 105));
@@ -170,6 +201,7 @@ void FrmInd5127::setTabOrder() {
     QWidget::setTabOrder(CmdImprime_, CmdNew_);
     QWidget::setTabOrder(CmdNew_, CmdSalir_);
     QWidget::setTabOrder(CmdSalir_, cmdSeleccionar_);
+    QWidget::setTabOrder(cmdSeleccionar_, CmdTalonario_);
     MskPresen_->setFocus();
 }
 
@@ -220,10 +252,14 @@ void FrmInd5127::Consulta(Destino pDestino) {
                         [this] { common::showBarcodeFailure(this); });
 }
 
+bool FrmInd5127::ValidoNumeros() {
+    cuotaVaciaEsCero();
+    return ValidoPresen() && ValidoCuota();
+}
+
 void FrmInd5127::runCouponCommand(Destino pDestino) {
     try {
-        cuotaVaciaEsCero();
-        if (!ValidoPresen() || !ValidoCuota()) {
+        if (!ValidoNumeros()) {
             return;
         }
         if (pDestino == Destino::Impresora) {
@@ -234,8 +270,38 @@ void FrmInd5127::runCouponCommand(Destino pDestino) {
         repaint();
         const common::WindowBusyPointer busy(*this);
         Consulta(pDestino);
-    } catch (const std::exception& error) {
-        common::showCommandError(this, error);
+    } catch (const std::exception&) {
+        common::showCriticalMessage(this, mensajeDeError(std::current_exception()));
+    }
+}
+
+void FrmInd5127::runBookletCommand(CopiasTalonario copias) {
+    try {
+        if (!ValidoNumeros()) {
+            return;
+        }
+        // Window-modal: the clerk can cancel, the window repaints, and no command starts
+        // meanwhile.
+        QProgressDialog progreso(QStringLiteral("Preparando los cupones del plan..."),
+                                 QStringLiteral("Cancelar"), 0, 1, this);
+        progreso.setObjectName(QStringLiteral("ProgresoTalonario"));
+        progreso.setWindowTitle(windowTitle());
+        progreso.setWindowModality(Qt::WindowModal);
+        progreso.setMinimumDuration(0);
+        const common::WindowBusyPointer busy(*this);
+        output_.SalidaTalonario(
+            baseDatos_, nPresen(), nCuota(), copias, ChkInt_->isChecked(), this,
+            [this] { common::showBarcodeFailure(this); },
+            [&progreso](int hechas, int total) {
+                progreso.setMaximum(total);
+                progreso.setValue(hechas);
+                return !progreso.wasCanceled();
+            });
+    } catch (const CuotaFallida& falla) {
+        common::showCriticalMessage(
+            this, QStringLiteral("Cuota %1: ").arg(falla.nCuota()) + mensajeDeError(falla.causa()));
+    } catch (const std::exception&) {
+        common::showCriticalMessage(this, mensajeDeError(std::current_exception()));
     }
 }
 

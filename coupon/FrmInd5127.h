@@ -51,6 +51,9 @@ class FrmInd5127 : public QDialog {
     void HabilitoControl(bool flag);
     void Consulta(Destino pDestino);
     void runCouponCommand(Destino pDestino);
+    void runBookletCommand(CopiasTalonario copias);
+    // Checks the numbers as both coupon commands do; false when a check refused them.
+    bool ValidoNumeros();
 
     void cmdSeleccionar_Click();
     void CmdNew_Click();
@@ -70,6 +73,7 @@ class FrmInd5127 : public QDialog {
     QPushButton* CmdImprime_;
     QPushButton* CmdNew_;
     QPushButton* CmdSalir_;
+    QPushButton* CmdTalonario_;  // every coupon of the plan from the instalment typed on
     QLabel* picPDF_;
     QLabel* Data1_;
 

@@ -89,4 +89,9 @@ QString couponDownPayment() {
                "WHERE p.nPresen = ?1");
 }
 
+QString planInstalmentsFrom() {
+    return QStringLiteral(
+        "SELECT nCuota FROM t591Cuo WHERE nPresen = ?1 AND nCuota >= ?2 ORDER BY nCuota");
+}
+
 }  // namespace ley5127::data::queries

@@ -22,4 +22,7 @@ QString determinationDetail();
 QString couponInstalment();
 QString couponDownPayment();
 
+// The instalments of presentation ?1 in t591Cuo numbered ?2 and up, in order (column nCuota).
+QString planInstalmentsFrom();
+
 }  // namespace ley5127::data::queries

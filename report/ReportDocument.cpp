@@ -5,6 +5,7 @@
 
 #include "FontSubstitutions.h"
 #include "RenderContext.h"
+#include "ReportError.h"
 #include "ReportLayout.h"
 #include "Twips.h"
 
@@ -12,14 +13,22 @@ namespace ley5127::report {
 
 ReportDocument::ReportDocument(std::shared_ptr<const ReportLayout> layout, BoundData data,
                                ProgramValues values, QString caption, QLocale locale)
-    : layout_(std::move(layout)),
-      data_(std::make_shared<const BoundData>(std::move(data))),
-      values_(std::make_shared<const ProgramValues>(std::move(values))),
-      caption_(std::move(caption)),
-      locale_(std::move(locale)) {
-    layout_->forEachControl([&](const Control& control) { control.checkData(*data_); });
-    totals_ = std::make_shared<const RunningTotals>(*data_, *layout_);
-    pages_ = paginate(*layout_, data_->rowCount());
+    : layout_(std::move(layout)), caption_(std::move(caption)), locale_(std::move(locale)) {
+    auto part = std::make_shared<Part>();
+    part->data = std::make_shared<const BoundData>(std::move(data));
+    part->values = std::make_shared<const ProgramValues>(std::move(values));
+    layout_->forEachControl([&](const Control& control) { control.checkData(*part->data); });
+    part->totals = std::make_shared<const RunningTotals>(*part->data, *layout_);
+    for (PagePlan& plan : paginate(*layout_, part->data->rowCount())) {
+        pages_.push_back(Page{std::move(plan), part});
+    }
+}
+
+void ReportDocument::append(const ReportDocument& more) {
+    if (more.layout_ != layout_) {
+        throw ReportError(QStringLiteral("Sólo se juntan páginas de un mismo diseño."));
+    }
+    pages_.insert(pages_.end(), more.pages_.begin(), more.pages_.end());
 }
 
 QSize ReportDocument::pageSizeTwips() const {
@@ -31,7 +40,7 @@ QPageLayout ReportDocument::pageLayout() const {
 }
 
 const std::vector<PlacedBand>& ReportDocument::bands(int pageIndex) const {
-    return pages_.at(static_cast<std::size_t>(pageIndex)).bands;
+    return pages_.at(static_cast<std::size_t>(pageIndex)).plan.bands;
 }
 
 void ReportDocument::paintPage(QPainter& painter, int pageIndex) const {
@@ -41,10 +50,11 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.scale(device->logicalDpiX() / kTwipsPerInch, device->logicalDpiY() / kTwipsPerInch);
 
+    const Part& part = *pages_.at(static_cast<std::size_t>(pageIndex)).part;
     RenderContext context;
-    context.data = data_.get();
-    context.values = values_.get();
-    context.totals = totals_.get();
+    context.data = part.data.get();
+    context.values = part.values.get();
+    context.totals = part.totals.get();
     context.locale = locale_;
     context.pageNumber = pageIndex + 1;
     context.pageCount = pageCount();

@@ -38,14 +38,27 @@ class ReportDocument {
     // and whose units are the device's pixels; the painter's state is kept.
     void paintPage(QPainter& painter, int pageIndex) const;
 
+    // Adds the pages of another document of the same layout after these, each painted with its
+    // own rows and values: copies that differ only in their values print as one document.
+    // Another layout throws ReportError.
+    void append(const ReportDocument& more);
+
   private:
+    // What the pages of one prepared report are painted from.
+    struct Part {
+        std::shared_ptr<const BoundData> data;
+        std::shared_ptr<const ProgramValues> values;
+        std::shared_ptr<const RunningTotals> totals;
+    };
+    struct Page {
+        PagePlan plan;
+        std::shared_ptr<const Part> part;
+    };
+
     std::shared_ptr<const ReportLayout> layout_;
-    std::shared_ptr<const BoundData> data_;
-    std::shared_ptr<const ProgramValues> values_;
-    std::shared_ptr<const RunningTotals> totals_;
     QString caption_;
     QLocale locale_;
-    std::vector<PagePlan> pages_;
+    std::vector<Page> pages_;
 };
 
 }  // namespace ley5127::report

@@ -8,7 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libsqlite3-dev
-    libzint-dev
+    libzint-dev libzxing-dev
     fonts-liberation
 )
 if [ "${1:-all}" != run ]; then

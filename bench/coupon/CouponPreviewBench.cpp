@@ -1,7 +1,8 @@
 // From "&Vista Previa" to the coupon ready in the preview, on an office-scale moratorium folder:
-// the whole command as the window runs it, and the median and share of each of its steps, timed
-// by calling the same steps one after another. Exit status 1 when the whole median reaches
-// 100 ms or a coupon fails.
+// the whole command as the window runs it, and the median and share of each of its steps (the
+// read-back of both symbols among them), timed by calling the same steps one after another;
+// then the booklets of the 60-instalment plans (CouponBookletBench). Exit status 1 when the
+// whole median reaches 100 ms, a booklet misses its bounds or a coupon fails.
 //
 //     coupon_preview_bench DATA_FOLDER [RUNS]
 //
@@ -19,6 +20,8 @@
 #include <optional>
 #include <vector>
 
+#include <QPrinter>
+#include "CouponBookletBench.h"
 #include "ProgramFolder.h"
 #include "StepTimings.h"
 #include "WindowBenchArguments.h"
@@ -26,9 +29,11 @@
 #include "coupon/FrmInd5127.h"
 #include "coupon/ValidoCuota.h"
 #include "coupon/core/CargoFormulasCR.h"
+#include "coupon/core/LecturaBarras.h"
 #include "coupon/core/ManchaFile.h"
 #include "coupon/core/ManchasTable.h"
 #include "coupon/core/Pdf417Encoder.h"
+#include "coupon/core/Windows1252.h"
 #include "coupon/output/CouponDevice.h"
 #include "coupon/output/CouponDocument.h"
 #include "coupon/output/CouponLayout.h"
@@ -39,6 +44,8 @@
 #include "data/SystemLocation.h"
 #include "debt/CargoArrayLineas.h"
 #include "report/ImageOutput.h"
+
+#include "report/ProgramPrinter.h"
 
 using namespace ley5127;
 using bench::StepTimings;
@@ -58,6 +65,7 @@ class PaintingDevice final : public coupon::CouponDevice {
     void preview(const report::ReportDocument& copy, QWidget*) override {
         report::renderPageImage(copy, 0, kScreenDotsPerInch);
     }
+    int dotsPerInch() const override { return report::programPrinter().resolution(); }
 };
 
 // A scratch program folder: its own RizUduvez.mdb with the six tables linked from the data
@@ -113,6 +121,11 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimin
         if (encoder.CodificoPDF(formulas.sTextoPDF)) {
             vMancha = encoder.GeneroMancha();
         }
+    });
+    timings.time("read-back", [&] {
+        const coupon::LectorBarras lector(report::programPrinter().resolution());
+        lector.VerificoCode128(formulas.sBarra, formulas.digitosBarra);
+        lector.VerificoPdf417(vMancha, coupon::toWindows1252(formulas.sTextoPDF));
     });
     timings.time("mancha.bmp", [&] { coupon::ArchivoMancha(folder, vMancha).replace(); });
     timings.time("Manchas write",
@@ -188,9 +201,11 @@ int main(int argc, char** argv) {
         const double median = bench::median(commands);
         std::printf(
             "\n\"&Vista Previa\" to the page painted, the window's command: median %.1f ms "
-            "(bound %.0f ms): %s\n",
-            median * 1e3, kBoundSeconds * 1e3, median < kBoundSeconds ? "ok" : "TOO SLOW");
-        return median < kBoundSeconds ? 0 : 1;
+            "(bound %.0f ms), symbols read back at %d dpi: %s\n\n",
+            median * 1e3, kBoundSeconds * 1e3, report::programPrinter().resolution(),
+            median < kBoundSeconds ? "ok" : "TOO SLOW");
+        const bool bookletsOk = bench::timeLongPlanBooklets(*db, program.path());
+        return median < kBoundSeconds && bookletsOk ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

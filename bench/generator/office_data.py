@@ -39,6 +39,10 @@ TYPE1_TAXES = ["IIB"] * 12 + ["FSP", "ASP", "IRU", "DAI", "TRS", "CME"]
 TYPE2_TAXES = ["IIB"] * 6 + ["SEL", "ASP"]
 ACTIVITIES = ["DJO", "DJR", "VER", "DOF", "INT"]
 INSTALMENT_CHOICES = [3, 6, 6, 12, 12, 12, 18, 24]
+# One financed plan in a thousand runs for five years of monthly instalments, the longest the
+# office grants: the coupon booklet is measured on those.
+LONG_PLAN_INSTALMENTS = 60
+LONG_PLAN_EVERY = 1000
 MISSING_LOCALITY = 99
 FIRST_PRESENTATION_DAY = datetime.date(2001, 5, 2)
 PRESENTATION_DAYS = 540
@@ -112,6 +116,12 @@ def debt_lines(rng, count, taxpayer_type, presented):
     return lines
 
 
+def plan_length(number, drawn):
+    """The drawn number of instalments, or a long plan's; the draw is made either way, so the
+    rest of the data stays as it was."""
+    return LONG_PLAN_INSTALMENTS if number % LONG_PLAN_EVERY == 0 else drawn
+
+
 def presentation(rng, number, line_count):
     company = rng.random() < 0.25
     name = taxpayer_name(rng, company)
@@ -124,7 +134,7 @@ def presentation(rng, number, line_count):
         taxpayer_type, locality=locality, street=rng.choice(STREETS)[1],
         door=rng.randint(1, 4999), concept="DEUDA DE LA PRESENTACIÓN %d" % number,
         lines=debt_lines(rng, line_count, taxpayer_type, presented),
-        instalments=rng.choice(INSTALMENT_CHOICES) if financed else 0,
+        instalments=plan_length(number, rng.choice(INSTALMENT_CHOICES)) if financed else 0,
         periodicity=rng.choice((1, 1, 1, 1, 2, 3)),
         file="0500-%05d/%d" % (number % 100000, presented.year),
         neighbourhood=rng.choice(NEIGHBOURHOODS), office=rng.randint(1, 12))

@@ -93,7 +93,11 @@ CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
              Trailing::None);
 
     CouponFormulas result;
-    result.sBarra = ArmoCodigoBarra(code128Data(row, figures, locale));
+    result.digitosBarra = code128Data(row, figures, locale);
+    if (result.digitosBarra.size() % 2 != 0) {
+        result.digitosBarra += u'0';  // set C carries digits in pairs
+    }
+    result.sBarra = ArmoCodigoBarra(result.digitosBarra);
     result.sTextoPDF = textoPdf(row, inputs.aImpLinea, figures, locale);
 
     list.set(21, QStringLiteral("fCopia"), sCopia, Trailing::None);

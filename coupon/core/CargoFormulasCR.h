@@ -23,6 +23,7 @@ struct Formula {
 // What one run of the coupon's formulas yields.
 struct CouponFormulas {
     std::vector<Formula> formulas;  // in the order they are set, slot 17 never among them
+    QString digitosBarra;           // the digits the Code 128 carries, an even number of them
     QString sBarra;                 // the Code 128 text in barcode-font characters (column c1)
     QString sTextoPDF;              // the PDF417 data
 };

@@ -1,25 +1,17 @@
 #include "PreparoCopia.h"
 
-#include "CouponRow.h"
 #include "ManchaFile.h"
 #include "ManchasTable.h"
-#include "Pdf417Encoder.h"
 #include "common/RuntimeError.h"
 
 namespace ley5127::coupon {
 
-QByteArray GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
-                       const QString& sBarra, const QString& sTextoPDF,
-                       const std::function<void()>& onPdfFailure) {
-    Pdf417Encoder encoder;
-    if (!encoder.CodificoPDF(sTextoPDF)) {
-        if (onPdfFailure) {
-            onPdfFailure();
-        }
+void GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
+                 const QString& sBarra, const QByteArray& vMancha) {
+    if (vMancha.isEmpty()) {
         GraboManchas(db, nPresen, sBarra, {});
-        return {};
+        return;
     }
-    const QByteArray vMancha = encoder.GeneroMancha();
     // The row first, the file once the row is committed: a failure of either leaves the two
     // describing the same coupon.
     ArchivoMancha archivo(programFolder, vMancha);
@@ -30,18 +22,14 @@ QByteArray GraboBarras(data::Database& db, const QString& programFolder, const Q
         RestauroManchas(db, previous);
         throw;
     }
-    return vMancha;
 }
 
 CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
                         const data::Recordset& rsCuota, const CouponInputs& inputs,
-                        const QString& sCopia, const std::function<void()>& onPdfFailure,
-                        const QLocale& locale) {
-    const CouponRow row = CouponRow::fromRecordset(rsCuota);
-    CouponCopy copy;
-    copy.formulas = CargoFormulasCR(row, inputs, sCopia, locale);
-    copy.vMancha = GraboBarras(db, programFolder, row.nPresen, copy.formulas.sBarra,
-                               copy.formulas.sTextoPDF, onPdfFailure);
+                        const QString& sCopia, const LectorBarras& lector,
+                        const std::function<void()>& onPdfFailure, const QLocale& locale) {
+    CouponCopy copy = HagoCopia(rsCuota, inputs, sCopia, lector, onPdfFailure, locale);
+    GraboBarras(db, programFolder, copy.nPresen, copy.formulas.sBarra, copy.vMancha);
     return copy;
 }
 

@@ -31,6 +31,9 @@ class ProgramCouponDevice final : public CouponDevice {
     void preview(const report::ReportDocument& copy, QWidget* owner) override {
         report::showPreview(copy, owner);
     }
+
+    // The preview shows the pages the printer prints.
+    int dotsPerInch() const override { return report::programPrinter().resolution(); }
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ class CouponDevice {
     virtual void print(const report::ReportDocument& copy, const QString& jobTitle) = 0;
     // Shows the copy in a modal preview and returns when the user closes it.
     virtual void preview(const report::ReportDocument& copy, QWidget* owner) = 0;
+    // The resolution the copies are drawn at on paper, where the barcodes are read back.
+    virtual int dotsPerInch() const = 0;
 };
 
 // The program's printer (the system's default printer) and the report layer's preview.

@@ -14,6 +14,8 @@ class Recordset;
 
 namespace ley5127::coupon {
 
+struct CouponCopy;
+
 // One copy of the coupon laid out: each formula text read back with parseFormula and its constant
 // given to the layout under the formula's name, and the rows of the coupon query (copied, so the
 // document outlives the result set) as the layout's data. A formula text that is not a name and
@@ -22,6 +24,12 @@ namespace ley5127::coupon {
 report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
                                              const std::vector<Formula>& formulas,
                                              const data::Recordset& rsCuota,
+                                             const QLocale& locale = QLocale());
+
+// The same for a copy made in memory: the row's barcode columns (c1 and mancha) carry the copy's
+// own barcodes instead of what Manchas held when the query ran.
+report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
+                                             const CouponCopy& copy, const data::Recordset& rsCuota,
                                              const QLocale& locale = QLocale());
 
 }  // namespace ley5127::coupon

@@ -16,6 +16,10 @@ CouponOutput CouponOutput::program() {
     return CouponOutput(common::programFolder(), programCouponDevice(), common::stateFolder());
 }
 
+LectorBarras CouponOutput::lector() const {
+    return LectorBarras(device_->dotsPerInch(), alteracion_);
+}
+
 void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino destino, bool chkInt,
                                QWidget* owner, const std::function<void()>& onPdfFailure,
                                const QLocale& locale) const {
@@ -28,8 +32,8 @@ void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino d
         inputs.aImpLinea = query.aImpLinea;
         inputs.dInteres = query.dInteres;
         inputs.chkInt = chkInt;
-        const CouponCopy copy =
-            PreparoCopia(db, stateFolder_, *query.rsCuota, inputs, sCopia, onPdfFailure, locale);
+        const CouponCopy copy = PreparoCopia(db, stateFolder_, *query.rsCuota, inputs, sCopia,
+                                             lector(), onPdfFailure, locale);
         query.rsCuota = query.reabro(db);
         const report::ReportDocument document =
             prepareCouponDocument(layout, copy.formulas.formulas, *query.rsCuota, locale);
@@ -40,6 +44,22 @@ void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino d
             device_->preview(document, owner);
         }
     }
+}
+
+bool CouponOutput::SalidaTalonario(data::Database& db, int nPresen, int desde,
+                                   CopiasTalonario copias, bool chkInt, QWidget* owner,
+                                   const std::function<void()>& onPdfFailure,
+                                   const AvanceTalonario& avance, const QLocale& locale) const {
+    const std::optional<Talonario> booklet =
+        prepareBooklet(db, loadCouponLayout(programFolder_), nPresen, desde, copias, chkInt,
+                       lector(), onPdfFailure, avance, locale);
+    if (!booklet) {
+        return false;
+    }
+    const CouponCopy& ultima = booklet->ultima;
+    GraboBarras(db, programFolder_, ultima.nPresen, ultima.formulas.sBarra, ultima.vMancha);
+    device_->preview(booklet->document, owner);
+    return true;
 }
 
 }  // namespace ley5127::coupon

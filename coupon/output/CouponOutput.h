@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 
+#include "CouponBooklet.h"
+#include "coupon/core/LecturaBarras.h"
+
 class QWidget;
 
 namespace ley5127::data {
@@ -34,21 +37,36 @@ class CouponOutput {
     const QString& programFolder() const { return programFolder_; }
     const QString& stateFolder() const { return stateFolder_; }
 
+    // Both symbols of every copy are read back from the pictures drawn at the device's
+    // resolution; a test damages those pictures through the alteration.
+    LectorBarras lector() const;
+    void setAlteracionImagen(AlteracionImagen alteracion) { alteracion_ = std::move(alteracion); }
+
     // Reads the layout, then for each copy ("P/A.R.X." and "P/Contribuyente" to the printer, one
     // blank-labelled copy to the preview): its formulas, barcodes and Manchas row (PreparoCopia),
     // the coupon query run again so the row carries the new barcodes (it replaces
     // query.rsCuota), the layout filled and sent to the device. chkInt is the window's
     // "Con Int. de Financiación" box. A PDF417 symbol that cannot be encoded calls onPdfFailure
     // and the copy goes on without it. Errors are not handled: an error in the second copy leaves
-    // the first printed.
+    // the first printed. A copy whose symbols do not read back throws BarraIlegible before
+    // its barcodes are stored or it is sent.
     void SalidaCupon(data::Database& db, CouponQuery& query, Destino destino, bool chkInt,
                      QWidget* owner, const std::function<void()>& onPdfFailure,
                      const QLocale& locale = QLocale()) const;
+
+    // The booklet of presentation nPresen from instalment desde (prepareBooklet) shown in one
+    // preview, from which the clerk prints it or saves it as PDF. Only once every page is made
+    // are the last page's barcodes stored in "mancha.bmp" and Manchas. False when avance
+    // cancelled; an instalment that fails throws CuotaFallida, and nothing is stored or shown.
+    bool SalidaTalonario(data::Database& db, int nPresen, int desde, CopiasTalonario copias,
+                         bool chkInt, QWidget* owner, const std::function<void()>& onPdfFailure,
+                         const AvanceTalonario& avance, const QLocale& locale = QLocale()) const;
 
   private:
     QString programFolder_;
     QString stateFolder_;
     CouponDevice* device_;
+    AlteracionImagen alteracion_;
 };
 
 }  // namespace ley5127::coupon

@@ -77,7 +77,8 @@ CouponInputs instalmentInputs() {
 }
 
 void linkTwoPlans(ley5127::testing::TestDatabase& scratch,
-                  const QList<QVariantMap>& extraPresentations) {
+                  const QList<QVariantMap>& extraPresentations,
+                  const QList<QVariantMap>& extraInstalments) {
     QList<QVariantMap> presentations = {
         presentation(kTypeOnePlan, 1, QStringLiteral("GARCÍA PÉREZ, JOSÉ")),
         presentation(kTypeTwoPlan, 2, QStringLiteral("D'ANGELO HNOS. S.R.L."))};
@@ -90,12 +91,13 @@ void linkTwoPlans(ley5127::testing::TestDatabase& scratch,
         details += detail(plan, QStringLiteral("ACT"), 200, 0, 0);
         details += detail(plan, QStringLiteral("REC"), 145, 0, 0);
     }
-    scratch.linkMoratorium({table("t591Pres", presentations),
-                            table("t591Cuo", {instalment(kTypeOnePlan, 1, "2002-01-10"),
-                                              instalment(kTypeOnePlan, 2, "2002-02-15"),
-                                              instalment(kTypeOnePlan, 3, "2002-03-15"),
-                                              instalment(kTypeTwoPlan, 1, "2002-02-15"),
-                                              instalment(kTypeTwoPlan, 2, "2002-03-15")}),
+    const QList<QVariantMap> instalments =
+        QList<QVariantMap>{
+            instalment(kTypeOnePlan, 1, "2002-01-10"), instalment(kTypeOnePlan, 2, "2002-02-15"),
+            instalment(kTypeOnePlan, 3, "2002-03-15"), instalment(kTypeTwoPlan, 1, "2002-02-15"),
+            instalment(kTypeTwoPlan, 2, "2002-03-15")} +
+        extraInstalments;
+    scratch.linkMoratorium({table("t591Pres", presentations), table("t591Cuo", instalments),
                             table("t591Loca", {{{"NCODLOC", 5},
                                                 {"CNOMLOC", "CALVIRA"},
                                                 {"CNOMPROV", "ORVANTO"},

@@ -27,6 +27,7 @@ QVariantMap presentation(int nPresen, const QVariant& nTipoCont, const QString& 
 inline constexpr int kTypeOnePlan = 1234;
 inline constexpr int kTypeTwoPlan = 5678;
 void linkTwoPlans(ley5127::testing::TestDatabase& scratch,
-                  const QList<QVariantMap>& extraPresentations = {});
+                  const QList<QVariantMap>& extraPresentations = {},
+                  const QList<QVariantMap>& extraInstalments = {});
 
 }  // namespace ley5127::coupon::testing

@@ -8,6 +8,7 @@
 #include "CouponFixture.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/ConsultaCupon.h"
+#include "coupon/core/LecturaBarras.h"
 #include "coupon/core/PreparoCopia.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
@@ -46,7 +47,7 @@ class ManchasTest : public ::testing::Test {
         inputs.dInteres = query.dInteres;
         inputs.hoy = QDate(2002, 3, 1);
         return PreparoCopia(db(), scratch_.folder(), *query.rsCuota, inputs, sCopia,
-                            [failures] { ++*failures; });
+                            LectorBarras(300), [failures] { ++*failures; });
     }
 
     ley5127::testing::TestDatabase scratch_;
@@ -76,18 +77,13 @@ TEST_F(ManchasTest, EachCopyLeavesExactlyItsOwnRowAndTheSamePictureFile) {
     EXPECT_EQ(reopened->field("mancha").toByteArray(), manchaFile());
 }
 
-TEST_F(ManchasTest, SymbolThatCannotBeEncodedGoesOnWithoutPicture) {
+TEST_F(ManchasTest, WithoutPictureTheRowHasNoneAndTheOldFileStays) {
     QFile earlier(manchaPath());
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier picture");
     earlier.close();
 
-    int failures = 0;
-    const QByteArray vMancha =
-        GraboBarras(db(), scratch_.folder(), kTypeOnePlan, QStringLiteral("}-Cs~"),
-                    QString(400, u'9'), [&failures] { ++failures; });
-    EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(vMancha.isEmpty());
+    GraboBarras(db(), scratch_.folder(), kTypeOnePlan, QStringLiteral("}-Cs~"), QByteArray());
     const auto rows = manchasRows();
     ASSERT_EQ(rows->recordCount(), 1);
     EXPECT_EQ(rows->field("barra").toString(), QStringLiteral("}-Cs~"));
@@ -99,7 +95,7 @@ TEST_F(ManchasTest, UnwritablePictureFileStopsBeforeManchasChanges) {
     const QString missingFolder = scratch_.path(QStringLiteral("no/such/folder"));
     EXPECT_EQ(errorNumberOf([&] {
                   GraboBarras(db(), missingFolder, kTypeOnePlan, QStringLiteral("}-Cs~"),
-                              QStringLiteral("404"), [] {});
+                              QByteArray("BM picture"));
               }),
               75);
     EXPECT_EQ(manchasRows()->recordCount(), 2);

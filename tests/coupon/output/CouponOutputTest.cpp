@@ -7,11 +7,14 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "coupon/core/BarcodeFont.h"
 #include "coupon/core/ConsultaCupon.h"
 #include "coupon/core/CouponBarcodeData.h"
 #include "coupon/core/CouponFixture.h"
 #include "coupon/core/FormulaText.h"
+#include "coupon/core/LecturaBarras.h"
 #include "coupon/core/Windows1252.h"
+#include "coupon/output/CouponBooklet.h"
 #include "coupon/output/CouponDocument.h"
 #include "coupon/output/CouponLayout.h"
 #include "coupon/output/CouponOutput.h"
@@ -21,6 +24,7 @@
 #include "report/Twips.h"
 #include "support/CouponProgram.h"
 #include "support/CouponSheet.h"
+#include "support/ErrorNumber.h"
 #include "support/PdfProbe.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingDevice.h"
@@ -46,6 +50,32 @@ QString wordsInControl(const PdfPage& page, const report::ReportDocument& docume
         }
     }
     return words.join(u' ');
+}
+
+// Both symbols of one page of a PDF, each decoded alone from its part of the page at 300 dpi.
+struct PageSymbols {
+    QByteArray code128;
+    QByteArray pdf417;
+    QString text;
+
+    bool operator==(const PageSymbols&) const = default;
+};
+
+QList<PageSymbols> symbolsOf(const report::ReportDocument& document, const QString& pdfPath) {
+    report::writePdf(document, pdfPath);
+    const QList<PdfPage> pages = report::testing::readPdfText(pdfPath);
+    QList<PageSymbols> symbols;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QImage page =
+            report::testing::rasterizePdfPage(pdfPath, static_cast<int>(i) + 1, 300);
+        symbols.append(
+            {testing::zxingRead(testing::cropControl(page, 300, document.layout(), "Barra", 120),
+                                QStringLiteral("Code128")),
+             testing::zxingRead(testing::cropControl(page, 300, document.layout(), "Mancha", 120),
+                                QStringLiteral("PDF417")),
+             pages[i].text()});
+    }
+    return symbols;
 }
 
 PdfPage onlyPage(const report::ReportDocument& document, const QString& pdfPath) {
@@ -259,6 +289,136 @@ TEST_F(CouponOutputTest, ValuesTheLayoutCannotShowAreErrorsNeverPrintedRaw) {
             EXPECT_EQ(error.number(), 5);
         }
     }
+}
+
+TEST_F(CouponOutputTest, BookletPagesAreTheSingleCouponsOfEachInstalmentInOrder) {
+    // The single print of each instalment of the type-2 plan: down payment, 1 and 2.
+    QList<PageSymbols> singles;
+    for (const int nCuota : {0, 1, 2}) {
+        device_.copies.clear();
+        run(testing::kTypeTwoPlan, nCuota, Destino::Impresora);
+        ASSERT_EQ(device_.copies.size(), 2);
+        for (const auto& copy : device_.copies) {
+            singles += symbolsOf(copy.document, scratch_.filePath("single.pdf"));
+        }
+    }
+    ASSERT_EQ(singles.size(), 6);
+    for (const PageSymbols& page : singles) {
+        EXPECT_EQ(page.code128.size(), 46);
+        EXPECT_EQ(page.pdf417.size(), kTextoPdfLength);
+    }
+
+    for (const CopiasTalonario copias : {CopiasTalonario::Ambas, CopiasTalonario::Contribuyente}) {
+        SCOPED_TRACE(copias == CopiasTalonario::Ambas ? "both copies" : "taxpayer's copy");
+        db().execute("DELETE FROM Manchas");
+        device_.copies.clear();
+        QList<int> progress;
+        ASSERT_TRUE(CouponOutput(program_->folder(), device_)
+                        .SalidaTalonario(
+                            db(), testing::kTypeTwoPlan, 0, copias, true, nullptr,
+                            [this] { ++pdfFailures_; },
+                            [&progress](int done, int total) {
+                                EXPECT_EQ(total, 3);
+                                progress.append(done);
+                                return true;
+                            }));
+        EXPECT_EQ(progress, (QList<int>{0, 1, 2, 3}));
+        ASSERT_EQ(device_.copies.size(), 1);
+        EXPECT_EQ(device_.copies[0].destino, Destino::VistaPrevia);
+        const QList<PageSymbols> booklet =
+            symbolsOf(device_.copies[0].document, scratch_.filePath("booklet.pdf"));
+        QList<PageSymbols> expected;
+        for (qsizetype i = copias == CopiasTalonario::Ambas ? 0 : 1; i < singles.size();
+             i += copias == CopiasTalonario::Ambas ? 1 : 2) {
+            expected.append(singles[i]);
+        }
+        EXPECT_EQ(booklet, expected);
+        // The program keeps the last page's barcodes.
+        const auto kept =
+            db().openRecordset("SELECT barra, mancha FROM Manchas", data::RecordsetKind::Snapshot);
+        ASSERT_EQ(kept->recordCount(), 1);
+        EXPECT_EQ(symbolValues(kept->field("barra").toString()).size(), 26u);
+        QFile mancha(QDir(program_->folder()).filePath("mancha.bmp"));
+        ASSERT_TRUE(mancha.open(QIODevice::ReadOnly));
+        EXPECT_EQ(mancha.readAll(), kept->field("mancha").toByteArray());
+        EXPECT_EQ(testing::zxingRead(testing::onWhitePage(
+                                         QImage::fromData(kept->field("mancha").toByteArray()), 20),
+                                     QStringLiteral("PDF417")),
+                  expected.last().pdf417);
+    }
+    EXPECT_EQ(pdfFailures_, 0);
+}
+
+TEST_F(CouponOutputTest, BookletStopsAtAFailingInstalmentOrWhenCancelledAndKeepsNothing) {
+    db().execute("DELETE FROM Manchas");
+    QFile::remove(QDir(program_->folder()).filePath("mancha.bmp"));
+    device_.copies.clear();
+    const CouponOutput output(program_->folder(), device_);
+    try {
+        output.SalidaTalonario(db(), testing::kUndatedInstalment, 1, CopiasTalonario::Ambas, true,
+                               nullptr, [] {}, {});
+        ADD_FAILURE() << "no error";
+    } catch (const CuotaFallida& failed) {
+        EXPECT_EQ(failed.nCuota(), 2);
+        EXPECT_EQ(ley5127::testing::errorNumberOf([&] { std::rethrow_exception(failed.causa()); }),
+                  94);
+    }
+    int asked = 0;
+    EXPECT_FALSE(output.SalidaTalonario(
+        db(), testing::kTypeOnePlan, 1, CopiasTalonario::Ambas, true, nullptr, [] {},
+        [&asked](int done, int) {
+            ++asked;
+            return done < 2;
+        }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(device_.copies.isEmpty());
+    EXPECT_EQ(program_->manchasRows(), 0);
+    EXPECT_FALSE(QFile::exists(QDir(program_->folder()).filePath("mancha.bmp")));
+}
+
+TEST_F(CouponOutputTest, BookletHoldsTheInstalmentsTheSingleCommandAccepts) {
+    const struct {
+        int nPresen;
+        int desde;
+        std::vector<int> cuotas;
+    } cases[] = {
+        {testing::kTypeTwoPlan, 0, {0, 1, 2}}, {testing::kTypeTwoPlan, 2, {2}},
+        {testing::kTypeOnePlan, 1, {1, 2, 3}}, {testing::kTypeOnePlan, 3, {3}},
+        {testing::kCashPlan, 0, {0}},
+    };
+    for (const auto& plan : cases) {
+        SCOPED_TRACE(plan.nPresen);
+        EXPECT_EQ(CuotasDelTalonario(db(), plan.nPresen, plan.desde), plan.cuotas);
+    }
+}
+
+TEST_F(CouponOutputTest, ASymbolThatDoesNotReadBackStopsTheCouponBeforeAnythingIsKept) {
+    run(testing::kTypeOnePlan, 2, Destino::VistaPrevia);
+    const auto before =
+        db().openRecordset("SELECT barra, mancha FROM Manchas", data::RecordsetKind::Snapshot);
+    QFile file(QDir(program_->folder()).filePath("mancha.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray picture = file.readAll();
+    file.close();
+
+    device_.copies.clear();
+    CouponOutput output(program_->folder(), device_);
+    output.setAlteracionImagen([](Simbolo simbolo, QImage& dibujo) {
+        if (simbolo == Simbolo::Pdf417) {
+            dibujo.fill(Qt::white);
+        }
+    });
+    query_ = Consulta(db(), testing::kTypeTwoPlan, 1, 0);
+    EXPECT_THROW(output.SalidaCupon(db(), query_, Destino::Impresora, true, nullptr, [] {}),
+                 BarraIlegible);
+    EXPECT_TRUE(device_.copies.isEmpty());
+    const auto after = db().openRecordset("SELECT nPresen, barra, mancha FROM Manchas",
+                                          data::RecordsetKind::Snapshot);
+    ASSERT_EQ(after->recordCount(), 1);
+    EXPECT_EQ(after->field("nPresen").toInt(), testing::kTypeOnePlan);
+    EXPECT_EQ(after->field("barra"), before->field("barra"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), picture);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Writes a sample coupon (instalment 2 of a financed plan, the taxpayer's copy) as PDF and as a
-// 150 dpi picture, for a person to look at its layout.
+// 150 dpi picture, and the booklet of a type-2 plan from its down payment with both copies as
+// PDF, for a person to look at their layout.
 //
 //     coupon_sample OUTPUT_FOLDER
 #include <QApplication>
@@ -35,6 +36,13 @@ int main(int argc, char* argv[]) {
     const auto& copy = device.copies.last().document;
     ley5127::report::writePdf(copy, output.filePath(QStringLiteral("coupon.pdf")));
     ley5127::report::renderPageImage(copy, 0, 150).save(output.filePath("coupon.png"));
-    std::printf("wrote %s\n", qPrintable(output.filePath(QStringLiteral("coupon.pdf"))));
+    device.copies.clear();
+    CouponOutput(program.folder(), device)
+        .SalidaTalonario(program.db(), testing::kTypeTwoPlan, 0, CopiasTalonario::Ambas, true,
+                         nullptr, [] {}, {});
+    ley5127::report::writePdf(device.copies.last().document,
+                              output.filePath(QStringLiteral("booklet.pdf")));
+    std::printf("wrote %s and booklet.pdf\n",
+                qPrintable(output.filePath(QStringLiteral("coupon.pdf"))));
     return 0;
 }

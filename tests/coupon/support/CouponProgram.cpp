@@ -28,10 +28,15 @@ QVariantMap plan(int nPresen, const QVariant& nCodPago, const QVariant& nTipoCon
 
 CouponProgram::CouponProgram() {
     const QVariant none;
-    linkTwoPlans(scratch_, {plan(kCashPlan, 1, 1, 5, QStringLiteral("CONTADO SRL")),
-                            plan(kNoPaymentCode, none, 1, 5, QStringLiteral("SIN CÓDIGO")),
-                            plan(kNoTaxpayerType, 2, none, 5, QStringLiteral("SIN TIPO")),
-                            plan(kUnknownLocality, 2, 2, 99, QStringLiteral("SIN LOCALIDAD"))});
+    linkTwoPlans(scratch_,
+                 {plan(kCashPlan, 1, 1, 5, QStringLiteral("CONTADO SRL")),
+                  plan(kNoPaymentCode, none, 1, 5, QStringLiteral("SIN CÓDIGO")),
+                  plan(kNoTaxpayerType, 2, none, 5, QStringLiteral("SIN TIPO")),
+                  plan(kUnknownLocality, 2, 2, 99, QStringLiteral("SIN LOCALIDAD")),
+                  plan(kUndatedInstalment, 2, 2, 5, QStringLiteral("SIN VENCIMIENTO"))},
+                 {{{"NPRESEN", kUndatedInstalment}, {"NCUOTA", 1}, {"FVENCIM", "2002-02-15"}},
+                  {{"NPRESEN", kUndatedInstalment}, {"NCUOTA", 2}},
+                  {{"NPRESEN", kUndatedInstalment}, {"NCUOTA", 3}, {"FVENCIM", "2002-04-15"}}});
     db().execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"),
                  {QDir::toNativeSeparators(path(QStringLiteral("sistema")))});
     if (!QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT), layoutPath())) {

@@ -14,6 +14,8 @@ inline constexpr int kCashPlan = 3001;         // paid in one sum
 inline constexpr int kNoPaymentCode = 3002;    // payment code without a value
 inline constexpr int kNoTaxpayerType = 3003;   // financed, taxpayer type without a value
 inline constexpr int kUnknownLocality = 3004;  // financed type 2, locality missing from t591Loca
+inline constexpr int kUndatedInstalment =
+    3005;  // financed type 2, instalment 2 of 3 has no due date
 
 // A scratch program folder as the coupon finds it: RizUduvez.mdb with the moratorium tables
 // written by python3-dbf and linked, the system folder remembered (so the window opens without

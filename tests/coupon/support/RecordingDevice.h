@@ -26,6 +26,10 @@ class RecordingDevice final : public CouponDevice {
 
     void print(const report::ReportDocument& copy, const QString& jobTitle) override;
     void preview(const report::ReportDocument& copy, QWidget* owner) override;
+    // The copies are looked at as PDF, drawn at this resolution.
+    int dotsPerInch() const override { return kPdfDotsPerInch; }
+
+    static constexpr int kPdfDotsPerInch = 1200;
 
   private:
     void record(Copy copy);

@@ -1,8 +1,12 @@
 // The coupon window driven as a clerk uses it, on moratorium tables written by python3-dbf.
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "app/ModalDriver.h"
@@ -43,8 +47,9 @@ QStringList texts(const QList<MessageBoxRequest>& messages) {
 // The window over a program folder, with its messages and copies recorded.
 class CouponWindow {
   public:
-    CouponWindow(ley5127::data::Database& db, const QString& programFolder)
-        : window_(db, nullptr, CouponOutput(programFolder, device)) {
+    CouponWindow(ley5127::data::Database& db, const QString& programFolder,
+                 ley5127::coupon::AlteracionImagen alteracion = {})
+        : window_(db, nullptr, output(programFolder, std::move(alteracion))) {
         window_.show();
         if (!QTest::qWaitForWindowActive(&window_)) {
             qFatal("the coupon window did not become active");
@@ -74,6 +79,11 @@ class CouponWindow {
 
     bool enabled(const char* name) { return child<QWidget>(name).isEnabled(); }
 
+    // "&Talonario" and one of its two choices of copies.
+    void booklet(const char* choice) {
+        ley5127::testing::windowChild<QAction>(window_, choice).trigger();
+    }
+
     MessageRecorder messages;  // before the window: its start-up may show a message
     RecordingDevice device;
 
@@ -81,6 +91,13 @@ class CouponWindow {
     template <typename Widget>
     Widget& child(const char* name) {
         return ley5127::testing::windowChild<Widget>(window_, name);
+    }
+
+    CouponOutput output(const QString& programFolder,
+                        ley5127::coupon::AlteracionImagen alteracion) {
+        CouponOutput made(programFolder, device);
+        made.setAlteracionImagen(std::move(alteracion));
+        return made;
     }
 
     FrmInd5127 window_;
@@ -108,6 +125,11 @@ class FrmInd5127Test : public QObject {
     void layoutFileMissing();
     void previewInTheReportLayersPreview();
     void closingReleasesTheCoupon();
+    void booklet_data();
+    void booklet();
+    void bookletCancelledWhilePrepared();
+    void damagedSymbolIsRefusedAndNothingIsKept();
+    void accessKeysStayDistinct();
 
   private:
     CouponWindow& openWindow() {
@@ -440,6 +462,126 @@ void FrmInd5127Test::closingReleasesTheCoupon() {
     window.click("CmdSalir");
     QVERIFY(!window.window().isVisible());
     QVERIFY(window.window().cupon().rsCuota == nullptr);
+}
+
+void FrmInd5127Test::booklet_data() {
+    QTest::addColumn<QString>("presentation");
+    QTest::addColumn<QString>("instalment");
+    QTest::addColumn<QByteArray>("choice");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("copies");
+
+    const QByteArray both("TalonarioAmbas");
+    const QByteArray taxpayer("TalonarioContribuyente");
+    const QString two = QString::number(kTypeTwoPlan);
+    QTest::newRow("missing presentation")
+        << "999"
+        << "0" << both << ley5127::coupon::kPresentacionInexistente << QStringList();
+    QTest::newRow("missing instalment")
+        << two << "7" << both << ley5127::coupon::kCuotaInexistente << QStringList();
+    QTest::newRow("down payment on, both copies")
+        << two << "" << both << QString()
+        << QStringList{kFirstCopy, kSecondCopy, kFirstCopy, kSecondCopy, kFirstCopy, kSecondCopy};
+    QTest::newRow("instalment 1 on, the taxpayer's copy")
+        << two << "1" << taxpayer << QString() << QStringList{kSecondCopy, kSecondCopy};
+    QTest::newRow("instalment 2 of 3 fails")
+        << QString::number(kUndatedInstalment) << "1" << both
+        << "Cuota 2: Error 94 Uso no válido de Null" << QStringList();
+}
+
+void FrmInd5127Test::booklet() {
+    QFETCH(QString, presentation);
+    QFETCH(QString, instalment);
+    QFETCH(QByteArray, choice);
+    QFETCH(QString, message);
+    QFETCH(QStringList, copies);
+    CouponWindow& window = openWindow();
+    window.type("MskPresen", presentation);
+    window.type("MskCuota", instalment);
+    window.booklet(choice.constData());
+
+    QCOMPARE(texts(window.messages.messages()),
+             message.isEmpty() ? QStringList() : QStringList{message});
+    if (copies.isEmpty()) {
+        QVERIFY(window.device.copies.isEmpty());
+        return;
+    }
+    QCOMPARE(window.device.copies.size(), 1);
+    QCOMPARE(window.device.copies[0].destino, Destino::VistaPrevia);
+    const QStringList pages = pageTexts(window.device.copies[0].document);
+    QCOMPARE(pages.size(), copies.size());
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString& other = copies[i] == kFirstCopy ? kSecondCopy : kFirstCopy;
+        QVERIFY2(pages[i].contains(copies[i]) && !pages[i].contains(other), qPrintable(pages[i]));
+    }
+    // Nothing is locked: the booklet is printed from its preview.
+    QVERIFY(window.enabled("CmdImprime") && window.enabled("MskPresen"));
+    QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
+}
+
+void FrmInd5127Test::bookletCancelledWhilePrepared() {
+    CouponWindow& window = openWindow();
+    program_->db().execute("DELETE FROM Manchas");
+    window.type("MskPresen", QString::number(kTypeOnePlan));
+    window.type("MskCuota", "1");
+    bool shown = false;
+    QTimer::singleShot(0, &window.window(), [&] {
+        auto* progress = window.window().findChild<QProgressDialog*>("ProgresoTalonario");
+        shown = progress != nullptr && progress->isVisible();
+        if (progress != nullptr) {
+            progress->cancel();
+        }
+    });
+    window.booklet("TalonarioAmbas");
+    QVERIFY(shown);
+    QVERIFY(window.messages.messages().isEmpty());
+    QVERIFY(window.device.copies.isEmpty());
+    QCOMPARE(program_->manchasRows(), 0);
+}
+
+void FrmInd5127Test::damagedSymbolIsRefusedAndNothingIsKept() {
+    for (const auto danado :
+         {ley5127::coupon::Simbolo::Code128, ley5127::coupon::Simbolo::Pdf417}) {
+        program_->db().execute("DELETE FROM Manchas");
+        QFile::remove(program_->path("mancha.bmp"));
+        window_.reset();
+        window_ = std::make_unique<CouponWindow>(
+            program_->db(), program_->folder(),
+            [danado](ley5127::coupon::Simbolo simbolo, QImage& dibujo) {
+                if (simbolo == danado) {  // a white band across its middle
+                    QPainter(&dibujo).fillRect(dibujo.width() / 3, 0, dibujo.width() / 3,
+                                               dibujo.height(), Qt::white);
+                }
+            });
+        CouponWindow& window = *window_;
+        const QString name = danado == ley5127::coupon::Simbolo::Code128 ? "Code 128" : "PDF417";
+        const QString refused = "El código de barras " + name +
+                                " del cupón no se lee igual a los datos del pago. El cupón no se "
+                                "imprimió.";
+        window.coupon(QString::number(kTypeOnePlan), "2", "CmdImprime");
+        window.click("CmdNew");
+        window.type("MskPresen", QString::number(kTypeTwoPlan));
+        window.type("MskCuota", "0");
+        window.booklet("TalonarioContribuyente");
+        QCOMPARE(texts(window.messages.messages()), (QStringList{refused, "Cuota 0: " + refused}));
+        QCOMPARE(window.messages.messages()[0].icon, QMessageBox::Critical);
+        QVERIFY(window.device.copies.isEmpty());
+        QCOMPARE(program_->manchasRows(), 0);
+        QVERIFY(!QFile::exists(program_->path("mancha.bmp")));
+    }
+}
+
+void FrmInd5127Test::accessKeysStayDistinct() {
+    CouponWindow& window = openWindow();
+    QStringList keys;
+    for (const QAbstractButton* button : window.window().findChildren<QAbstractButton*>()) {
+        const QRegularExpressionMatch key = QRegularExpression("&([^&])").match(button->text());
+        if (key.hasMatch() && button->isVisible()) {
+            keys << key.captured(1).toUpper();
+        }
+    }
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"I", "N", "S", "T", "V"}));
 }
 
 QTEST_MAIN(FrmInd5127Test)

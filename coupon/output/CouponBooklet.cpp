@@ -1,0 +1,101 @@
+#include "CouponBooklet.h"
+
+#include "CouponDocument.h"
+#include "coupon/ValidoCuota.h"
+#include "coupon/core/ConsultaCupon.h"
+#include "coupon/core/CouponRow.h"
+#include "data/Database.h"
+#include "data/MoratoriumQueries.h"
+#include "data/Recordset.h"
+
+namespace ley5127::coupon {
+
+namespace {
+
+QStringList labels(CopiasTalonario copias) {
+    return copias == CopiasTalonario::Ambas ? QStringList{kCopiaOficina, kCopiaContribuyente}
+                                            : QStringList{kCopiaContribuyente};
+}
+
+// The copies of one instalment: the first made and read back, the others differing from it in
+// their copy label only, so they share its symbols.
+std::vector<CouponCopy> copiesOf(const data::Recordset& rsCuota, const CouponInputs& inputs,
+                                 const QStringList& sCopias, const LectorBarras& lector,
+                                 const std::function<void()>& onPdfFailure, const QLocale& locale) {
+    std::vector<CouponCopy> copies;
+    copies.push_back(HagoCopia(rsCuota, inputs, sCopias.front(), lector, onPdfFailure, locale));
+    const CouponRow row = CouponRow::fromRecordset(rsCuota);
+    for (qsizetype i = 1; i < sCopias.size(); ++i) {
+        CouponCopy other = copies.front();
+        other.formulas = CargoFormulasCR(row, inputs, sCopias[i], locale);
+        copies.push_back(std::move(other));
+    }
+    return copies;
+}
+
+}  // namespace
+
+CuotaFallida::CuotaFallida(int nCuota, std::exception_ptr causa)
+    : nCuota_(nCuota), causa_(std::move(causa)), what_("cuota " + std::to_string(nCuota)) {}
+
+std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde) {
+    std::vector<int> cuotas;
+    if (desde == 0) {
+        cuotas.push_back(0);
+    }
+    const auto rows =
+        db.openRecordset(data::queries::planInstalmentsFrom(), data::RecordsetKind::Snapshot,
+                         {nPresen, std::max(desde, 1)});
+    for (; !rows->eof(); rows->moveNext()) {
+        const int nCuota = rows->field(QStringLiteral("nCuota")).toInt();
+        if (!ValidoCuota(db, nPresen, nCuota)) {
+            cuotas.push_back(nCuota);
+        }
+    }
+    return cuotas;
+}
+
+std::optional<Talonario> prepareBooklet(data::Database& db,
+                                        std::shared_ptr<const report::ReportLayout> layout,
+                                        int nPresen, int desde, CopiasTalonario copias, bool chkInt,
+                                        const LectorBarras& lector,
+                                        const std::function<void()>& onPdfFailure,
+                                        const AvanceTalonario& avance, const QLocale& locale) {
+    const std::vector<int> cuotas = CuotasDelTalonario(db, nPresen, desde);
+    const int total = static_cast<int>(cuotas.size());
+    std::optional<Talonario> booklet;
+    double dInteres = 0;
+    for (int i = 0; i < total; ++i) {
+        if (avance && !avance(i, total)) {
+            return std::nullopt;
+        }
+        const int nCuota = cuotas[static_cast<std::size_t>(i)];
+        try {
+            const CouponQuery query = Consulta(db, nPresen, nCuota, dInteres);
+            dInteres = query.dInteres;
+            CouponInputs inputs;
+            inputs.aImpLinea = query.aImpLinea;
+            inputs.dInteres = query.dInteres;
+            inputs.chkInt = chkInt;
+            for (CouponCopy& copy :
+                 copiesOf(*query.rsCuota, inputs, labels(copias), lector, onPdfFailure, locale)) {
+                report::ReportDocument page =
+                    prepareCouponDocument(layout, copy, *query.rsCuota, locale);
+                if (booklet) {
+                    booklet->document.append(page);
+                    booklet->ultima = std::move(copy);
+                } else {
+                    booklet.emplace(Talonario{std::move(page), std::move(copy)});
+                }
+            }
+        } catch (...) {
+            throw CuotaFallida(nCuota, std::current_exception());
+        }
+    }
+    if (avance && !avance(total, total)) {
+        return std::nullopt;
+    }
+    return booklet;
+}
+
+}  // namespace ley5127::coupon
