@@ -11,6 +11,7 @@
 #include "common/widgets/MessageBoxes.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/core/CouponFixture.h"
+#include "coupon/core/Pdf417Encoder.h"
 #include "coupon/core/PreparoCopia.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
@@ -66,9 +67,14 @@ class LocalDatabaseBusyTest : public ::testing::Test {
     }
     QByteArray couponOnce(data::Database& db) {
         ++coupons_;
-        return coupon::GraboBarras(
-            db, scratch_.folder(), coupon::testing::kTypeOnePlan, QStringLiteral("barra"),
-            QStringLiteral("%1").arg(coupons_, 229, 10, QLatin1Char('0')), [] {});
+        coupon::Pdf417Encoder encoder;
+        if (!encoder.CodificoPDF(QStringLiteral("%1").arg(coupons_, 229, 10, QLatin1Char('0')))) {
+            throw std::runtime_error("the test symbol cannot be encoded");
+        }
+        const QByteArray vMancha = encoder.GeneroMancha();
+        coupon::GraboBarras(db, scratch_.folder(), coupon::testing::kTypeOnePlan,
+                            QStringLiteral("barra"), vMancha);
+        return vMancha;
     }
 
     ley5127::testing::TestDatabase scratch_;
