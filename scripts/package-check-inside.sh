@@ -4,6 +4,8 @@ set -euo pipefail
 cd /root/check
 fail() {
     echo "FAIL: $*"
+    # What the screen showed, for the person reading the failure.
+    [ -n "${DISPLAY:-}" ] && import -window root /root/check/failure.png 2>/dev/null
     exit 1
 }
 state=/var/lib/ley5127
@@ -59,9 +61,15 @@ echo "ok: a user outside the ley5127 group gets the start-up message"
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/ley5127.desktop)
 program=$(as_user clerk $command)
 main=$(window '^Plan Facilidades de Pago Ley 5127/01$') || fail "the main window did not open"
-xdotool windowfocus --sync "$main"
-xdotool key alt+i Down Return
-coupon=$(window '^Impresión Cuota Moratoria  5127/01$') || fail "the coupon window did not open"
+# The main window may be mapped before it takes keys: open the menu again until the window opens.
+coupon=
+for _ in $(seq 10); do
+    xdotool windowfocus --sync "$main"
+    xdotool key alt+i Down Return
+    coupon=$(timeout 5 xdotool search --sync --name '^Impresión Cuota Moratoria  5127/01$' |
+        head -n1) && break
+done
+[ -n "$coupon" ] || fail "the coupon window did not open"
 xdotool windowfocus --sync "$coupon"
 xdotool type 1001
 xdotool key Return

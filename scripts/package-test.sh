@@ -22,7 +22,7 @@ deb=$(ls "$build"/ley5127_*_amd64.deb)
 echo "package: $(basename "$deb"), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'cp "$scratch/upper/root/check/failure.png" "$build/" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # The package owning a library file, under either of its names on a merged /usr.
 owner_of() {
