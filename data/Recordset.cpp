@@ -1,5 +1,7 @@
 #include "Recordset.h"
 
+#include "QuotedIdentifier.h"
+
 #include <QVariantList>
 
 #include "DbError.h"
@@ -7,15 +9,6 @@
 #include "Statement.h"
 
 namespace ley5127::data {
-
-namespace {
-
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') +
-           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-}  // namespace
 
 Recordset::Recordset(sqlite3* db, RecordsetKind kind, QStringList columns, QStringList baseTables,
                      QStringList baseColumns, std::unique_ptr<Statement> rows)
@@ -140,7 +133,7 @@ void Recordset::update() {
                 QStringLiteral("No se puede actualizar el campo '%1'.").arg(columns_.at(i)));
         }
         table = source;
-        names << quoted(baseColumns_.value(i));
+        names << quotedIdentifier(baseColumns_.value(i));
         values << *value;
     }
     if (table.isEmpty()) {
@@ -151,9 +144,9 @@ void Recordset::update() {
     for (int i = 0; i < names.size(); ++i) {
         marks << QStringLiteral("?");
     }
-    const QString sql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quotedIdentifier(table), names.join(QLatin1Char(',')),
+                                 marks.join(QLatin1Char(',')));
     Statement statement(db_, sql, values, nullptr);
     statement.step();
     for (const std::optional<QVariant>& value : *pending_) {

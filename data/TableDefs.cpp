@@ -1,5 +1,7 @@
 #include "TableDefs.h"
 
+#include "QuotedIdentifier.h"
+
 #include <sqlite3.h>
 
 #include <QFileInfo>
@@ -17,11 +19,6 @@ namespace {
 const QString kLinkTable = QStringLiteral("TablasVinculadas");
 const QString kDbaseConnect = QStringLiteral("dBASE IV;");
 const QString kDatabaseKey = QStringLiteral("DATABASE=");
-
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') +
-           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
 
 bool linkTableExists(sqlite3* db) {
     Statement statement(db,
@@ -96,7 +93,7 @@ void TableDefs::attach(const TableDef& def) {
                           .arg(def.sourceTableName, folder));
     }
     const QString sql = QStringLiteral("CREATE VIRTUAL TABLE temp.%1 USING %2(%3)")
-                            .arg(quoted(def.name), QString::fromLatin1(dbf::kModuleName),
+                            .arg(quotedIdentifier(def.name), QString::fromLatin1(dbf::kModuleName),
                                  dbf::dbaseModuleArguments(folder, def.sourceTableName));
     const QByteArray text = sql.toUtf8();
     // The header is read here: a file caught while it is written is waited for like a query.
@@ -133,7 +130,7 @@ void TableDefs::append(const TableDef& def) {
         insert.step();
     } catch (const DbError&) {
         const QByteArray drop =
-            QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(def.name)).toUtf8();
+            QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quotedIdentifier(def.name)).toUtf8();
         sqlite3_exec(db_, drop.constData(), nullptr, nullptr, nullptr);
         throw;
     }
@@ -146,7 +143,8 @@ void TableDefs::remove(const QString& name) {
                       QStringLiteral("Elemento no encontrado en esta colección: '%1'.").arg(name));
     }
     // Dropping the temporary table never reads its file, so a vanished folder does not matter.
-    Statement drop(db_, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(name)), {}, this);
+    Statement drop(db_, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quotedIdentifier(name)),
+                   {}, this);
     drop.step();
     Statement erase(db_, QStringLiteral("DELETE FROM %1 WHERE Name = ?").arg(kLinkTable), {name},
                     this);
