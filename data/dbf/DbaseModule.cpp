@@ -388,6 +388,7 @@ int xBestIndex(sqlite3_vtab* tab, sqlite3_index_info* info) noexcept {
             }
         }
         if (chosen >= 0) {
+            IndexCache::instance().want(s, static_cast<std::size_t>(chosenColumn));
             // Never omit: SQLite checks each returned row again, so index and scan agree.
             info->aConstraintUsage[chosen].argvIndex = 1;
             info->aConstraintUsage[chosen].omit = 0;
@@ -791,6 +792,10 @@ IndexCacheStats indexCacheStats() {
 
 void clearIndexCache() {
     IndexCache::instance().clear();
+}
+
+void setIndexStoreFolder(const QString& folder) {
+    IndexCache::instance().setStoreFolder(folder);
 }
 
 }  // namespace ley5127::dbf
