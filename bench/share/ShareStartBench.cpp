@@ -48,7 +48,10 @@ QJsonObject bytesRead(const QString& dataFolder) {
     if (!stats.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return QJsonDocument::fromJson(stats.readAll()).object().value(QStringLiteral("bytes")).toObject();
+    return QJsonDocument::fromJson(stats.readAll())
+        .object()
+        .value(QStringLiteral("bytes"))
+        .toObject();
 }
 
 // Times one step and prints it with what it read from each file.
