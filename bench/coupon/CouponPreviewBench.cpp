@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "CouponProgramFolder.h"
+#include "PaintingDevice.h"
 #include "StepTimings.h"
 #include "WindowBenchArguments.h"
 #include "common/widgets/MessageRecorder.h"
@@ -41,6 +42,8 @@
 #include "report/ImageOutput.h"
 
 using namespace ley5127;
+using bench::kScreenDotsPerInch;
+using bench::PaintingDevice;
 using bench::StepTimings;
 
 namespace {
@@ -49,16 +52,6 @@ constexpr int kDefaultRuns = 60;
 constexpr int kCoupons = 20;    // different presentations, spread over the file
 constexpr int kInstalment = 2;  // an instalment coupon: the instalment form of the query
 constexpr double kBoundSeconds = 0.100;
-constexpr int kScreenDotsPerInch = 96;
-
-// The preview of the bench: the page painted at screen resolution, as it first shows.
-class PaintingDevice final : public coupon::CouponDevice {
-  public:
-    void print(const report::ReportDocument&, const QString&) override {}
-    void preview(const report::ReportDocument& copy, QWidget*) override {
-        report::renderPageImage(copy, 0, kScreenDotsPerInch);
-    }
-};
 
 bool presentationExists(data::Database& db, int nPresen) {
     return db.openRecordset(QStringLiteral("SELECT count(*) AS n FROM t591Pres WHERE nPresen = ?1"),

@@ -19,28 +19,19 @@
 
 #include "BenchClock.h"
 #include "CouponProgramFolder.h"
+#include "PaintingDevice.h"
 #include "WindowBenchArguments.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
-#include "coupon/output/CouponDevice.h"
 #include "lookup/FrmBuscaPresen.h"
-#include "report/ImageOutput.h"
 
 using namespace ley5127;
+using bench::PaintingDevice;
 
 namespace {
 
 constexpr int kInstalment = 2;
 constexpr int kDefaultPresentation = 50'000;
-constexpr int kScreenDotsPerInch = 96;
-
-class PaintingDevice final : public coupon::CouponDevice {
-  public:
-    void print(const report::ReportDocument&, const QString&) override {}
-    void preview(const report::ReportDocument& copy, QWidget*) override {
-        report::renderPageImage(copy, 0, kScreenDotsPerInch);
-    }
-};
 
 // The mount's byte counts per file (empty when the folder is not a throttled mount).
 QJsonObject bytesRead(const QString& dataFolder) {

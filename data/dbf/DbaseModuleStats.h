@@ -12,9 +12,10 @@ namespace ley5127::dbf {
 struct IndexCacheStats {
     std::uint64_t builds = 0;      // indexes built from the first record since the process started
     std::uint64_t extensions = 0;  // indexes extended with appended records
-    std::uint64_t loads = 0;       // indexes taken from the user's cache folder
-    std::uint64_t passes = 0;      // passes over a file's records (one builds several indexes)
+    std::uint64_t loads = 0;       // indexes and copies taken from the user's cache folder
+    std::uint64_t passes = 0;      // passes over a file's records (for indexes or a copy)
     std::size_t entries = 0;       // indexes held now
+    std::size_t copies = 0;        // copies of a few fields for scans (ColumnCopy) held now
     std::size_t memoryBytes = 0;   // their memory
 };
 

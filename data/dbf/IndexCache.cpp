@@ -91,6 +91,32 @@ std::shared_ptr<const EqualityIndex> IndexCache::get(Snapshot& s, std::size_t co
     return asked.index;
 }
 
+std::shared_ptr<const ColumnCopy> IndexCache::copy(Snapshot& s, std::uint64_t columns,
+                                                   bool settled) {
+    const std::lock_guard lock(mutex_);
+    const std::pair<std::string, std::uint64_t> key{s.cacheKey, columns};
+    CopyEntry& entry = copies_[key];
+    if (entry.copy && reuseOf(entry.state, s) == Reuse::Keep) {
+        return entry.copy;
+    }
+    StoredCopy stored;
+    if (store().loadCopy(s.cacheKey, s.header, columns, stored) &&
+        reuseOf(stored.state, s) == Reuse::Keep) {
+        ++counts_.loads;
+        entry = CopyEntry{std::move(stored.state), std::move(stored.copy)};
+        return entry.copy;
+    }
+    IndexedState state;
+    const bool keep = settled && indexedStateOf(s, state);
+    std::shared_ptr<const ColumnCopy> made = ColumnCopy::build(s.header, s.source, columns);
+    ++counts_.passes;
+    if (made && keep) {
+        entry = CopyEntry{state, made};
+        store().saveCopy(s.cacheKey, StoredCopy{state, made});
+    }
+    return made;
+}
+
 bool IndexCache::peek(const Snapshot& s, std::size_t column, double& average,
                       std::uint32_t& largest) {
     const std::lock_guard lock(mutex_);
@@ -114,6 +140,12 @@ IndexCacheStats IndexCache::stats() {
             st.memoryBytes += entry.built.index->memoryBytes();
         }
     }
+    for (const auto& [key, entry] : copies_) {
+        if (entry.copy) {
+            ++st.copies;
+            st.memoryBytes += entry.copy->memoryBytes();
+        }
+    }
     return st;
 }
 
@@ -121,6 +153,7 @@ void IndexCache::clear() {
     const std::lock_guard lock(mutex_);
     entries_.clear();
     wanted_.clear();
+    copies_.clear();
 }
 
 void IndexCache::setStoreFolder(const QString& folder) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/dbf/ColumnCopy.h"
 #include "data/dbf/DbaseModuleStats.h"
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/DbfSnapshot.h"
@@ -41,6 +42,12 @@ class IndexCache {
     std::shared_ptr<const EqualityIndex> get(Snapshot& s, std::size_t column, bool settled,
                                              IndexBuildResult& failure);
 
+    // A copy of the fields of columns (ColumnCopy) of the snapshot's file, for a scan that reads
+    // only them; null when the file cannot be copied as it is (the scan then reads the file).
+    // A copy serves only the exact state it was taken from (never extended: unlike an index,
+    // its values are the results), and is kept, in memory and on disk, when `settled`.
+    std::shared_ptr<const ColumnCopy> copy(Snapshot& s, std::uint64_t columns, bool settled);
+
     // The average and largest rows per key of a built index, for xBestIndex.
     bool peek(const Snapshot& s, std::size_t column, double& average, std::uint32_t& largest);
 
@@ -57,6 +64,10 @@ class IndexCache {
         }
     };
     using Key = std::pair<std::string, std::size_t>;
+    struct CopyEntry {
+        IndexedState state;
+        std::shared_ptr<const ColumnCopy> copy;
+    };
 
     IndexStore& store();
     // The entry of column to start from: the one in memory, else the stored one.
@@ -67,6 +78,7 @@ class IndexCache {
     std::mutex mutex_;
     std::map<Key, Entry> entries_;
     std::map<std::string, std::set<std::size_t>> wanted_;
+    std::map<std::pair<std::string, std::uint64_t>, CopyEntry> copies_;
     std::unique_ptr<IndexStore> store_;
     IndexCacheStats counts_;
 };

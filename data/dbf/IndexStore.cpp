@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -94,19 +95,19 @@ bool getStamp(Reader& r, FileStamp& s) {
            r.get(s.inode);
 }
 
-QByteArray encode(const std::string& path, std::size_t column, const StoredIndex& stored) {
+// The file: magic, version, payload length and checksum, then the payload: the file and what of
+// it is stored (foreign files are told by these), its state, then what is stored.
+QByteArray wrap(const std::string& path, const std::string& what, const IndexedState& state,
+                Writer& stored) {
     Writer payload;
     payload.putVector(bytesOf(path));
-    payload.put<std::uint64_t>(column);
-    putStamp(payload, stored.state.stamp);
-    payload.put(stored.state.head);
-    payload.putVector(stored.state.fieldList);
-    payload.put<std::uint64_t>(stored.state.records);
-    payload.putVector(stored.state.lastRecord);
-    const IndexParts parts = stored.index->parts();
-    payload.putVector(parts.keys);
-    payload.putVector(parts.starts);
-    payload.putVector(parts.rows);
+    payload.putVector(bytesOf(what));
+    putStamp(payload, state.stamp);
+    payload.put(state.head);
+    payload.putVector(state.fieldList);
+    payload.put<std::uint64_t>(state.records);
+    payload.putVector(state.lastRecord);
+    payload.bytes().append(stored.bytes());
 
     Writer file;
     file.bytes().append(kMagic, sizeof kMagic);
@@ -118,11 +119,13 @@ QByteArray encode(const std::string& path, std::size_t column, const StoredIndex
     return file.bytes();
 }
 
-bool decode(const QByteArray& bytes, const std::string& path, std::size_t column,
-            StoredIndex& out) {
+// The reader of what is stored, after the state; nothing when the file is not one of ours for
+// this file and what.
+std::optional<Reader> unwrap(const QByteArray& bytes, const std::string& path,
+                             const std::string& what, IndexedState& st) {
     if (static_cast<std::size_t>(bytes.size()) < kPreambleBytes ||
         std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0) {
-        return false;
+        return std::nullopt;
     }
     Reader preamble(bytes.constData() + sizeof kMagic, kPreambleBytes - sizeof kMagic);
     std::uint32_t version = 0;
@@ -132,22 +135,25 @@ bool decode(const QByteArray& bytes, const std::string& path, std::size_t column
     if (!preamble.get(version) || version != kVersion || !preamble.get(length) ||
         !preamble.get(sum) || length != static_cast<std::uint64_t>(bytes.size()) - kPreambleBytes ||
         checksum(body, static_cast<std::size_t>(length)) != sum) {
-        return false;
+        return std::nullopt;
     }
     Reader r(body, static_cast<std::size_t>(length));
     std::vector<char> storedPath;
-    std::uint64_t storedColumn = 0;
-    IndexParts parts;
-    IndexedState& st = out.state;
-    if (!r.getVector(storedPath) || storedPath != bytesOf(path) || !r.get(storedColumn) ||
-        storedColumn != column || !getStamp(r, st.stamp) || !r.get(st.head) ||
-        !r.getVector(st.fieldList) || !r.get(st.records) || !r.getVector(st.lastRecord) ||
-        !r.getVector(parts.keys) || !r.getVector(parts.starts) || !r.getVector(parts.rows) ||
-        !r.atEnd()) {
-        return false;
+    std::vector<char> storedWhat;
+    if (!r.getVector(storedPath) || storedPath != bytesOf(path) || !r.getVector(storedWhat) ||
+        storedWhat != bytesOf(what) || !getStamp(r, st.stamp) || !r.get(st.head) ||
+        !r.getVector(st.fieldList) || !r.get(st.records) || !r.getVector(st.lastRecord)) {
+        return std::nullopt;
     }
-    out.index = EqualityIndex::fromParts(std::move(parts), st.records);
-    return out.index != nullptr;
+    return r;
+}
+
+std::string indexWhat(std::size_t column) {
+    return "index " + std::to_string(column);
+}
+
+std::string copyWhat(std::uint64_t columns) {
+    return "copy " + std::to_string(columns);
 }
 
 }  // namespace
@@ -157,41 +163,93 @@ QString IndexStore::defaultFolder() {
     return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("dbf-indexes"));
 }
 
-QString IndexStore::fileFor(const std::string& path, std::size_t column) const {
-    const std::string name = path + '\n' + std::to_string(column);
+QString IndexStore::fileFor(const std::string& path, const std::string& what) const {
+    const std::string name = path + '\n' + what;
     return QDir(folder_).filePath(QString::number(bytesKey(name), 16).rightJustified(16, u'0') +
                                   QStringLiteral(".idx"));
 }
 
-bool IndexStore::load(const std::string& path, std::size_t column, StoredIndex& out) const {
+QString IndexStore::fileFor(const std::string& path, std::size_t column) const {
+    return fileFor(path, indexWhat(column));
+}
+
+QByteArray IndexStore::read(const std::string& path, const std::string& what) const {
     if (folder_.isEmpty()) {
-        return false;
+        return {};
     }
-    QFile file(fileFor(path, column));
+    QFile file(fileFor(path, what));
     if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+        return {};
     }
-    if (!decode(file.readAll(), path, column, out)) {
-        return false;
-    }
+    QByteArray bytes = file.readAll();
     // Marks it recently used, for trim().
     file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
-    return true;
+    return bytes;
+}
+
+void IndexStore::write(const std::string& path, const std::string& what,
+                       const QByteArray& bytes) const {
+    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+        return;
+    }
+    QSaveFile file(fileFor(path, what));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(bytes);
+    if (file.commit()) {
+        trim();
+    }
+}
+
+bool IndexStore::load(const std::string& path, std::size_t column, StoredIndex& out) const {
+    const std::string what = indexWhat(column);
+    const QByteArray bytes = read(path, what);
+    std::optional<Reader> r = unwrap(bytes, path, what, out.state);
+    IndexParts parts;
+    if (!r || !r->getVector(parts.keys) || !r->getVector(parts.starts) ||
+        !r->getVector(parts.rows) || !r->atEnd()) {
+        return false;
+    }
+    out.index = EqualityIndex::fromParts(std::move(parts), out.state.records);
+    return out.index != nullptr;
 }
 
 void IndexStore::save(const std::string& path, std::size_t column,
                       const StoredIndex& stored) const {
-    if (folder_.isEmpty() || !stored.index || !QDir().mkpath(folder_)) {
+    if (!stored.index) {
         return;
     }
-    QSaveFile file(fileFor(path, column));
-    if (!file.open(QIODevice::WriteOnly)) {
+    const IndexParts parts = stored.index->parts();
+    Writer w;
+    w.putVector(parts.keys);
+    w.putVector(parts.starts);
+    w.putVector(parts.rows);
+    const std::string what = indexWhat(column);
+    write(path, what, wrap(path, what, stored.state, w));
+}
+
+bool IndexStore::loadCopy(const std::string& path, const Header& header, std::uint64_t columns,
+                          StoredCopy& out) const {
+    const std::string what = copyWhat(columns);
+    const QByteArray bytes = read(path, what);
+    std::optional<Reader> r = unwrap(bytes, path, what, out.state);
+    std::vector<std::uint8_t> copied;
+    if (!r || !r->getVector(copied) || !r->atEnd()) {
+        return false;
+    }
+    out.copy = ColumnCopy::fromBytes(header, columns, std::move(copied));
+    return out.copy != nullptr && out.copy->records() == out.state.records;
+}
+
+void IndexStore::saveCopy(const std::string& path, const StoredCopy& stored) const {
+    if (!stored.copy) {
         return;
     }
-    file.write(encode(path, column, stored));
-    if (file.commit()) {
-        trim();
-    }
+    Writer w;
+    w.putVector(stored.copy->bytes());
+    const std::string what = copyWhat(stored.copy->columns());
+    write(path, what, wrap(path, what, stored.state, w));
 }
 
 void IndexStore::trim() const {

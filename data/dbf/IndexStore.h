@@ -1,10 +1,11 @@
 #pragma once
 
-// Equality indexes kept on this computer between runs, in the user's cache folder (never beside
-// the files, which may be on a share, nor in the program folder). A stored index is only a
-// candidate: the caller decides with reuseOf whether the file still is in the state it was
-// built from. A file that is damaged, of another version, or written for another file or column
-// is ignored. The folder is kept under a size bound, the least recently used files going first.
+// Equality indexes (and copies of a few fields, ColumnCopy) kept on this computer between runs, in
+// the user's cache folder (never beside the files, which may be on a share, nor in the program
+// folder). A stored index is only a candidate: the caller decides with reuseOf whether the file
+// still is in the state it was built from. A file that is damaged, of another version, or written
+// for another file or column is ignored. The folder is kept under a size bound, the least recently
+// used files going first.
 
 #include <QString>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "data/dbf/ColumnCopy.h"
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/IndexedState.h"
 
@@ -20,6 +22,11 @@ namespace ley5127::dbf {
 struct StoredIndex {
     IndexedState state;
     std::shared_ptr<const EqualityIndex> index;
+};
+
+struct StoredCopy {
+    IndexedState state;
+    std::shared_ptr<const ColumnCopy> copy;
 };
 
 class IndexStore {
@@ -42,7 +49,15 @@ class IndexStore {
     // the folder is brought under its bound.
     void save(const std::string& path, std::size_t column, const StoredIndex& stored) const;
 
+    // The same for a copy of some fields of a file (ColumnCopy).
+    bool loadCopy(const std::string& path, const Header& header, std::uint64_t columns,
+                  StoredCopy& out) const;
+    void saveCopy(const std::string& path, const StoredCopy& stored) const;
+
   private:
+    QString fileFor(const std::string& path, const std::string& what) const;
+    QByteArray read(const std::string& path, const std::string& what) const;
+    void write(const std::string& path, const std::string& what, const QByteArray& bytes) const;
     void trim() const;
 
     QString folder_;

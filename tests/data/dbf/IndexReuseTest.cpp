@@ -29,10 +29,14 @@ constexpr int kKeyWidth = 6;   // NPRESEN, the first field
 
 DbfTable lines(int presentations) {
     DbfTable det = dbfTable(QStringLiteral("t591Det"), {});
-    det.fields = QStringLiteral("NPRESEN N(6,0); NLINEA N(4,0); NIMPUESDEC N(14,2)");
+    det.fields =
+        QStringLiteral("NPRESEN N(6,0); NLINEA N(4,0); NIMPUESDEC N(14,2); CDETALLE C(60)");
     for (int p = 1; p <= presentations; ++p) {
         for (int line = 1; line <= 1 + p % 4; ++line) {
-            det.rows.append({{"NPRESEN", p}, {"NLINEA", line}, {"NIMPUESDEC", p * 1.5 + line}});
+            det.rows.append({{"NPRESEN", p},
+                             {"NLINEA", line},
+                             {"NIMPUESDEC", p * 1.5 + line},
+                             {"CDETALLE", QStringLiteral("linea %1").arg(line)}});
         }
     }
     det.deleted = {3, 10};
@@ -46,11 +50,6 @@ std::uint32_t get32(const QByteArray& b, int at) {
 
 QByteArray keyText(int key) {
     return QByteArray::number(key).rightJustified(kKeyWidth, ' ');
-}
-
-std::vector<Row> sorted(std::vector<Row> rows) {
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 class IndexReuseTest : public ::testing::Test {
@@ -233,6 +232,53 @@ TEST_F(IndexReuseTest, KeptBetweenRunsWhileTheFileIsUnchanged) {
         EXPECT_EQ(after.loads - before.loads, d.loaded ? 1u : 0u);
         EXPECT_EQ(after.passes - before.passes, d.loaded ? 0u : 1u);
         expectIndexEqualsScan(next);
+    }
+}
+
+// The search list reads two narrow fields of every record: from a local copy of them while the
+// file is exactly as it was copied, from the file after any change.
+TEST_F(IndexReuseTest, ScansOfFewFieldsReadACopyOfThatStateOnly) {
+    const std::string narrow = "SELECT rowid, NPRESEN, NLINEA FROM %s ORDER BY NLINEA, NPRESEN";
+    const auto expectCopyEqualsFile = [&](Db& on) {
+        const auto query = [&](const char* table) {
+            std::string sql = narrow;
+            sql.replace(sql.find("%s"), 2, table);
+            return on.query(sql);
+        };
+        EXPECT_EQ(query("det_i"), query("det_s"));
+    };
+    struct Step {
+        const char* what;
+        std::function<void(QByteArray&)> change;  // null: a new run, the file unchanged
+        bool copiedAgain;
+    };
+    const std::vector<Step> steps = {
+        {"first scan", [](QByteArray&) {}, true},
+        {"a new run, the file unchanged", nullptr, false},
+        {"a line number rewritten in place",
+         [](QByteArray& b) { b.replace(get16(b, 8) + 1 + kKeyWidth, 4, "  77"); }, true},
+        {"a new run after that", nullptr, false},
+        {"records appended",
+         [](QByteArray& b) {
+             append(b, {61, 62});
+         },
+         true},
+        {"a record deleted in place", [](QByteArray& b) { b[get16(b, 8)] = '*'; }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.change) {
+            rewrite(step.change);
+        }
+        clearIndexCache();
+        const IndexCacheStats before = indexCacheStats();
+        Db run;
+        attach(run);
+        expectCopyEqualsFile(run);
+        const IndexCacheStats after = indexCacheStats();
+        EXPECT_EQ(after.passes - before.passes, step.copiedAgain ? 1u : 0u);
+        EXPECT_EQ(after.loads - before.loads, step.copiedAgain ? 0u : 1u);
+        EXPECT_EQ(after.copies, 1u);
     }
 }
 
