@@ -1,8 +1,9 @@
 #!/bin/sh
 # The program started on the office-scale moratorium folder behind a share-like mount (12 MB/s,
 # 0.5 ms per read call, bytes counted per file): with no index cache, with the cache left warm
-# by the previous start, opening the search dialog, and after 1,000 debt lines were appended;
-# then the same warm start on local disk. Needs root, /dev/fuse, fuse3 and python3-fusepy.
+# by the previous start, opening the search dialog (first, then again at the next start), and
+# after 1,000 debt lines were appended; then a start on local disk, with no cache for that
+# folder and then warm. Needs root, /dev/fuse, fuse3 and python3-fusepy.
 #
 #     bench/share/run_share_bench.sh [BUILD_DIR [DATA_FOLDER]]
 #
@@ -12,8 +13,8 @@
 set -eu
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-build_dir=${1:-$source_dir/build-bench}
-data_dir=${2:-$build_dir/bench-data/Datos}
+build_dir=$(realpath "${1:-$source_dir/build-bench}")
+data_dir=$(realpath "${2:-$build_dir/bench-data/Datos}")
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEY5127_BENCH=ON \
     -DLEY5127_TESTS=OFF >/dev/null
@@ -54,12 +55,14 @@ echo "== On the share, no index cache (the first start on this computer)"
 start "$work/share" coupon
 echo "== On the share, the next start, files unchanged (cache warm)"
 start "$work/share" coupon
-echo "== On the share, opening the search dialog, files unchanged"
+echo "== On the share, opening the search dialog for the first time on this computer"
+start "$work/share" search
+echo "== On the share, opening the search dialog at the next start, files unchanged"
 start "$work/share" search
 echo "== On the share, after the other program appended 1,000 debt lines"
 /usr/bin/python3 "$source_dir/bench/share/append_records.py" "$work/Datos/t591Det.dbf" 1000
 sleep 2 # the mount's attribute cache (1 s) and the settle time of a changed file
 start "$work/share" coupon
-echo "== On local disk, cache warm"
+echo "== On local disk, no cache for this folder, then cache warm"
 start "$work/Datos" coupon
 start "$work/Datos" coupon
