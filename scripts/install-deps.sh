@@ -2,6 +2,7 @@
 # Installs what the program needs on Debian 12 (as root, or through sudo):
 #   install-deps.sh run    building and running the program
 #   install-deps.sh        that, and everything the tests, benchmarks and the package need
+#   install-deps.sh bench  that, and the FUSE mount of the share benchmark (bench/share)
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,9 @@ if [ "${1:-all}" != run ]; then
         xvfb xauth xdotool imagemagick
         dpkg-dev fakeroot binutils
     )
+fi
+if [ "${1:-all}" = bench ]; then
+    packages+=(fuse3 python3-fusepy)
 fi
 
 missing=()

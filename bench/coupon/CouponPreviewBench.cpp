@@ -20,9 +20,9 @@
 #include <optional>
 #include <vector>
 
-#include <QPrinter>
 #include "CouponBookletBench.h"
-#include "ProgramFolder.h"
+#include "CouponProgramFolder.h"
+#include "PaintingDevice.h"
 #include "StepTimings.h"
 #include "WindowBenchArguments.h"
 #include "common/widgets/MessageRecorder.h"
@@ -48,6 +48,8 @@
 #include "report/ProgramPrinter.h"
 
 using namespace ley5127;
+using bench::kScreenDotsPerInch;
+using bench::PaintingDevice;
 using bench::StepTimings;
 
 namespace {
@@ -56,35 +58,34 @@ constexpr int kDefaultRuns = 60;
 constexpr int kCoupons = 20;    // different presentations, spread over the file
 constexpr int kInstalment = 2;  // an instalment coupon: the instalment form of the query
 constexpr double kBoundSeconds = 0.100;
-constexpr int kScreenDotsPerInch = 96;
 
-// The preview of the bench: the page painted at screen resolution, as it first shows.
-class PaintingDevice final : public coupon::CouponDevice {
-  public:
-    void print(const report::ReportDocument&, const QString&) override {}
-    void preview(const report::ReportDocument& copy, QWidget*) override {
-        report::renderPageImage(copy, 0, kScreenDotsPerInch);
+bool presentationExists(data::Database& db, int nPresen) {
+    return db.openRecordset(QStringLiteral("SELECT count(*) AS n FROM t591Pres WHERE nPresen = ?1"),
+                            data::RecordsetKind::Snapshot, {nPresen})
+               ->field(QStringLiteral("n"))
+               .toInt() > 0;
+}
+
+// The highest presentation number, by lookups alone (a max() would read the whole file, which
+// on a share costs seconds the window never spends): the generator numbers them from 1 without
+// gaps.
+int lastPresentation(data::Database& db) {
+    int low = 0;  // exists, or 0
+    int high = 1;
+    while (presentationExists(db, high)) {
+        low = high;
+        high *= 2;
     }
-    int dotsPerInch() const override { return report::programPrinter().resolution(); }
-};
-
-// A scratch program folder: its own RizUduvez.mdb with the six tables linked from the data
-// folder and the system folder remembered, and the built coupon layout.
-// The scratch program folder with the built coupon layout in it.
-std::unique_ptr<data::Database> makeCouponProgramFolder(const QString& folder,
-                                                        const QString& dataFolder) {
-    auto db = bench::makeProgramFolder(folder, dataFolder);
-    QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT),
-                QDir(folder).filePath(coupon::kCouponLayoutFileName));
-    return db;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (presentationExists(db, middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 // Presentations spread over the file whose instalment coupon passes the window's checks.
 std::vector<int> pickPresentations(data::Database& db) {
-    const int last = db.openRecordset(QStringLiteral("SELECT max(nPresen) AS n FROM t591Pres"),
-                                      data::RecordsetKind::Snapshot)
-                         ->field(QStringLiteral("n"))
-                         .toInt();
+    const int last = lastPresentation(db);
     std::vector<int> picked;
     for (int step = 1; picked.size() < kCoupons && step < 40 * kCoupons; ++step) {
         const int nPresen = static_cast<int>(static_cast<long long>(last) * step / (40 * kCoupons));
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     const int runs = arguments->runs;
     QTemporaryDir program(QDir::current().filePath(QStringLiteral("coupon-bench-XXXXXX")));
     try {
-        auto db = makeCouponProgramFolder(program.path(), dataFolder);
+        auto db = bench::makeCouponProgramFolder(program.path(), dataFolder);
         std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
         std::vector<int> presentations;
         const double picking = bench::secondsOf([&] { presentations = pickPresentations(*db); });

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "data/dbf/CodePage.h"
+#include "data/dbf/ColumnCopy.h"
 #include "data/dbf/DbaseModuleStats.h"
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/DbfReader.h"
@@ -150,8 +152,9 @@ int unsettledError(sqlite3_vtab* vtab, const std::string& message) {
 
 struct DbfCursor : sqlite3_vtab_cursor {
     std::shared_ptr<Snapshot> snapshot;
+    std::unique_ptr<ColumnCopySource> copySource;  // when the reader reads a copy
     std::unique_ptr<RecordReader> reader;
-    const Snapshot* readerSnapshot = nullptr;
+    const Snapshot* readerSnapshot = nullptr;  // the file the reader reads
     bool lookup = false;
     bool eof = true;
     std::uint64_t row = 0;
@@ -388,6 +391,7 @@ int xBestIndex(sqlite3_vtab* tab, sqlite3_index_info* info) noexcept {
             }
         }
         if (chosen >= 0) {
+            IndexCache::instance().want(s, static_cast<std::size_t>(chosenColumn));
             // Never omit: SQLite checks each returned row again, so index and scan agree.
             info->aConstraintUsage[chosen].argvIndex = 1;
             info->aConstraintUsage[chosen].omit = 0;
@@ -401,6 +405,12 @@ int xBestIndex(sqlite3_vtab* tab, sqlite3_index_info* info) noexcept {
             info->idxNum = 0;
             info->estimatedRows = static_cast<sqlite3_int64>(records);
             info->estimatedCost = 10.0 + records;
+            // A scan of a few narrow fields may read a local copy of them instead of the file.
+            const auto used = static_cast<std::uint64_t>(info->colUsed);
+            if (vt.useIndex && worthCopying(s.header, used)) {
+                info->idxStr = sqlite3_mprintf("%llu", static_cast<unsigned long long>(used));
+                info->needToFreeIdxStr = 1;
+            }
         }
         return SQLITE_OK;
     } catch (const std::bad_alloc&) {
@@ -563,7 +573,20 @@ Probe probeKey(const Snapshot& s, const Field& f, sqlite3_value* value, std::uin
     return Probe::Scan;
 }
 
-int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc,
+// Reads a scan from the copy of the columns it uses when one serves this state of the file.
+void readFromCopy(DbfCursor& c, const char* columnsText) {
+    Snapshot& s = *c.snapshot;
+    const std::uint64_t columns = std::strtoull(columnsText, nullptr, 10);
+    std::shared_ptr<const ColumnCopy> copy = IndexCache::instance().copy(s, columns, s.settled);
+    if (!copy) {
+        return;
+    }
+    c.copySource = std::make_unique<ColumnCopySource>(s.header, std::move(copy));
+    c.reader = std::make_unique<RecordReader>(s.header, *c.copySource);
+    c.readerSnapshot = nullptr;
+}
+
+int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char* idxStr, int argc,
             sqlite3_value** argv) noexcept {
     return guardedCursorCall(cursor, [&] {
         auto& c = *static_cast<DbfCursor*>(cursor);
@@ -613,6 +636,9 @@ int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc,
         }
         c.lookup = false;
         c.end = s.header.recordCount;
+        if (idxNum == 0 && idxStr != nullptr) {
+            readFromCopy(c, idxStr);
+        }
         return settleScan(c);
     });
 }
@@ -791,6 +817,10 @@ IndexCacheStats indexCacheStats() {
 
 void clearIndexCache() {
     IndexCache::instance().clear();
+}
+
+void setIndexStoreFolder(const QString& folder) {
+    IndexCache::instance().setStoreFolder(folder);
 }
 
 }  // namespace ley5127::dbf

@@ -92,6 +92,15 @@ void runDbfFuzzInput(const std::uint8_t* data, std::size_t size) {
             break;
         }
         if (state == RecordState::Deleted) {
+            // Indexed too, for a lookup checks the flag; a scan never decodes its values.
+            for (std::size_t c = 0; c < columns; ++c) {
+                const Field& f = header.fields[c];
+                std::uint64_t key = 0;
+                const char* problem = nullptr;
+                if (fieldKey(f, record + f.offset, key, problem) == KeyStatus::Key) {
+                    keyed[c].emplace_back(static_cast<std::uint32_t>(r), key);
+                }
+            }
             continue;
         }
         for (std::size_t c = 0; c < columns; ++c) {

@@ -169,11 +169,47 @@ std::size_t EqualityIndex::memoryBytes() const {
            starts_.capacity() * sizeof(std::uint32_t) + rows_.capacity() * sizeof(std::uint32_t);
 }
 
+IndexParts EqualityIndex::parts() const {
+    IndexParts p;
+    p.keys.resize(keyCount());
+    for (const Slot& slot : slots_) {
+        if (slot.idPlusOne != 0) {
+            p.keys[slot.idPlusOne - 1] = slot.key;
+        }
+    }
+    p.starts = starts_;
+    p.rows = rows_;
+    return p;
+}
+
+// Grows an index key by key: seeded with a base index (whose records all come before the new
+// ones), then fed (record, key) in file order.
 struct IndexBuilder {
     EqualityIndex& index;
     std::vector<std::uint32_t> counts;  // per key id
+    const EqualityIndex* base = nullptr;
+    std::vector<std::uint32_t> rowIds;  // the records added, in file order
+    std::vector<std::uint32_t> keyIds;
+    bool havePrevious = false;
+    std::uint64_t previousKey = 0;
+    std::uint32_t previousId = 0;
 
-    std::uint32_t idOf(std::uint64_t key) {
+    explicit IndexBuilder(EqualityIndex& built, const EqualityIndex* seed = nullptr)
+        : index(built), base(seed) {
+        if (base == nullptr || base->slots_.empty()) {
+            grow();
+            return;
+        }
+        index.slots_ = base->slots_;
+        index.mask_ = base->mask_;
+        counts.resize(base->keyCount());
+        for (std::size_t id = 0; id < counts.size(); ++id) {
+            counts[id] = base->starts_[id + 1] - base->starts_[id];
+        }
+    }
+
+    std::uint32_t idOf(std::uint64_t key, bool& added) {
+        added = false;
         if ((counts.size() + 1) * 2 > index.slots_.size()) {
             grow();
         }
@@ -183,6 +219,7 @@ struct IndexBuilder {
                 s.key = key;
                 s.idPlusOne = static_cast<std::uint32_t>(counts.size() + 1);
                 counts.push_back(0);
+                added = true;
                 return s.idPlusOne - 1;
             }
             if (s.key == key) {
@@ -206,89 +243,170 @@ struct IndexBuilder {
             }
         }
     }
-};
 
-IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, std::size_t column) {
-    IndexBuildResult result;
-    if (column >= header.fields.size()) {
-        result.error = "no such column";
-        return result;
-    }
-    const Field& field = header.fields[column];
-    auto index = std::make_shared<EqualityIndex>();
-    IndexBuilder builder{*index, {}};
-    builder.grow();
-
-    std::vector<std::uint32_t> rowIds;
-    std::vector<std::uint32_t> keyIds;
-    rowIds.reserve(static_cast<std::size_t>(header.recordCount));
-    keyIds.reserve(static_cast<std::size_t>(header.recordCount));
-
-    RecordReader reader(header, source, 1024 * 1024);
-    bool havePrevious = false;
-    std::uint64_t previousKey = 0;
-    std::uint32_t previousId = 0;
-    for (std::uint64_t r = 0; r < header.recordCount; ++r) {
-        const std::uint8_t* record = reader.fetch(r);
-        if (record == nullptr) {
-            result.error = cutRecordError(r);
-            result.cut = true;
-            return result;
-        }
-        const RecordState state = recordState(record[0]);
-        if (state == RecordState::Deleted) {
-            continue;
-        }
-        if (state == RecordState::End) {
-            result.error = earlyEndError(r, header.declaredRecords);
-            result.cut = true;
-            return result;
-        }
-        if (state == RecordState::Invalid) {
-            result.error = "record " + std::to_string(r + 1) + " has an invalid deletion flag '" +
-                           printable(record, 1) + "'";
-            return result;
-        }
-        std::uint64_t key = 0;
-        const char* problem = nullptr;
-        const KeyStatus status = fieldKey(field, record + field.offset, key, problem);
-        if (status == KeyStatus::Null) {
-            continue;
-        }
-        if (status == KeyStatus::Error) {
-            result.error = valueError(r, field, record + field.offset, problem);
-            return result;
-        }
+    void add(std::uint32_t row, std::uint64_t key) {
         if (!havePrevious || key != previousKey) {
-            previousId = builder.idOf(key);
+            bool added = false;
+            previousId = idOf(key, added);
             previousKey = key;
             havePrevious = true;
         }
-        ++builder.counts[previousId];
-        rowIds.push_back(static_cast<std::uint32_t>(r));
+        ++counts[previousId];
+        rowIds.push_back(row);
         keyIds.push_back(previousId);
     }
 
-    // Group the records by key, keeping file order within a key.
-    const std::size_t keys = builder.counts.size();
-    index->starts_.resize(keys + 1);
-    std::uint32_t position = 0;
+    // Groups the records by key, keeping file order within a key: the base's records of a key
+    // first, then the ones added.
+    void finish() {
+        const std::size_t keys = counts.size();
+        index.starts_.resize(keys + 1);
+        std::uint32_t position = 0;
+        for (std::size_t id = 0; id < keys; ++id) {
+            index.starts_[id] = position;
+            position += counts[id];
+            index.maxRowsPerKey_ = std::max(index.maxRowsPerKey_, counts[id]);
+        }
+        index.starts_[keys] = position;
+        index.rows_.resize(position);
+        std::vector<std::uint32_t>& next = counts;  // reused as the fill position per key
+        for (std::size_t id = 0; id < keys; ++id) {
+            next[id] = index.starts_[id];
+        }
+        if (base != nullptr) {
+            for (std::size_t id = 0; id < base->keyCount(); ++id) {
+                for (std::uint32_t i = base->starts_[id]; i < base->starts_[id + 1]; ++i) {
+                    index.rows_[next[id]++] = base->rows_[i];
+                }
+            }
+        }
+        for (std::size_t i = 0; i < rowIds.size(); ++i) {
+            index.rows_[next[keyIds[i]]++] = rowIds[i];
+        }
+    }
+};
+
+std::shared_ptr<const EqualityIndex> EqualityIndex::fromParts(IndexParts parts,
+                                                              std::uint64_t recordCount) {
+    const std::size_t keys = parts.keys.size();
+    if (parts.starts.size() != keys + 1 || parts.starts.front() != 0 ||
+        parts.starts.back() != parts.rows.size()) {
+        return nullptr;
+    }
+    auto index = std::make_shared<EqualityIndex>();
+    IndexBuilder builder(*index);
     for (std::size_t id = 0; id < keys; ++id) {
-        index->starts_[id] = position;
-        position += builder.counts[id];
-        index->maxRowsPerKey_ = std::max(index->maxRowsPerKey_, builder.counts[id]);
+        bool added = false;
+        if (builder.idOf(parts.keys[id], added) != id || !added) {
+            return nullptr;
+        }
+        const std::uint32_t first = parts.starts[id];
+        const std::uint32_t end = parts.starts[id + 1];
+        if (end <= first) {
+            return nullptr;
+        }
+        for (std::uint32_t i = first; i < end; ++i) {
+            if (parts.rows[i] >= recordCount || (i > first && parts.rows[i] <= parts.rows[i - 1])) {
+                return nullptr;
+            }
+        }
+        index->maxRowsPerKey_ = std::max(index->maxRowsPerKey_, end - first);
     }
-    index->starts_[keys] = position;
-    index->rows_.resize(rowIds.size());
-    std::vector<std::uint32_t>& next = builder.counts;  // reused as the fill position per key
-    for (std::size_t id = 0; id < keys; ++id) {
-        next[id] = index->starts_[id];
+    index->starts_ = std::move(parts.starts);
+    index->rows_ = std::move(parts.rows);
+    return index;
+}
+
+namespace {
+
+struct ColumnPass {
+    const Field* field = nullptr;
+    std::uint64_t from = 0;
+    std::shared_ptr<EqualityIndex> index;
+    std::unique_ptr<IndexBuilder> builder;
+    IndexBuildResult result;
+};
+
+std::vector<IndexBuildResult> failAll(std::size_t count, const std::string& error, bool cut) {
+    std::vector<IndexBuildResult> results(count);
+    for (IndexBuildResult& r : results) {
+        r.error = error;
+        r.cut = cut;
     }
-    for (std::size_t i = 0; i < rowIds.size(); ++i) {
-        index->rows_[next[keyIds[i]]++] = rowIds[i];
+    return results;
+}
+
+}  // namespace
+
+std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSource& source,
+                                                   std::span<const IndexTask> tasks) {
+    std::vector<ColumnPass> passes(tasks.size());
+    std::uint64_t from = header.recordCount;
+    for (std::size_t t = 0; t < tasks.size(); ++t) {
+        ColumnPass& pass = passes[t];
+        const IndexTask& task = tasks[t];
+        if (task.column >= header.fields.size()) {
+            pass.result.error = "no such column";
+            continue;
+        }
+        pass.field = &header.fields[task.column];
+        pass.from = task.base ? std::min(task.baseRecords, header.recordCount) : 0;
+        pass.index = std::make_shared<EqualityIndex>();
+        pass.builder = std::make_unique<IndexBuilder>(*pass.index, task.base.get());
+        pass.builder->rowIds.reserve(static_cast<std::size_t>(header.recordCount - pass.from));
+        pass.builder->keyIds.reserve(static_cast<std::size_t>(header.recordCount - pass.from));
+        from = std::min(from, pass.from);
     }
-    result.index = std::move(index);
-    return result;
+
+    RecordReader reader(header, source, 1024 * 1024);
+    for (std::uint64_t r = from; r < header.recordCount; ++r) {
+        const std::uint8_t* record = reader.fetch(r);
+        if (record == nullptr) {
+            return failAll(tasks.size(), cutRecordError(r), true);
+        }
+        const RecordState state = recordState(record[0]);
+        if (state == RecordState::End) {
+            return failAll(tasks.size(), earlyEndError(r, header.declaredRecords), true);
+        }
+        if (state == RecordState::Invalid) {
+            return failAll(tasks.size(),
+                           "record " + std::to_string(r + 1) + " has an invalid deletion flag '" +
+                               printable(record, 1) + "'",
+                           false);
+        }
+        for (ColumnPass& pass : passes) {
+            if (!pass.builder || r < pass.from) {
+                continue;
+            }
+            const Field& field = *pass.field;
+            std::uint64_t key = 0;
+            const char* problem = nullptr;
+            const KeyStatus status = fieldKey(field, record + field.offset, key, problem);
+            if (status == KeyStatus::Key) {
+                pass.builder->add(static_cast<std::uint32_t>(r), key);
+            } else if (status == KeyStatus::Error && state == RecordState::Active) {
+                // A scan reports it; a deleted record's value is never decoded.
+                pass.result.error = valueError(r, field, record + field.offset, problem);
+                pass.builder.reset();
+            }
+        }
+    }
+
+    std::vector<IndexBuildResult> results;
+    results.reserve(passes.size());
+    for (ColumnPass& pass : passes) {
+        if (pass.builder) {
+            pass.builder->finish();
+            pass.result.index = std::move(pass.index);
+        }
+        results.push_back(std::move(pass.result));
+    }
+    return results;
+}
+
+IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, std::size_t column) {
+    const IndexTask task{column, nullptr, 0};
+    return std::move(buildEqualityIndexes(header, source, std::span(&task, 1)).front());
 }
 
 }  // namespace ley5127::dbf

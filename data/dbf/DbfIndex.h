@@ -50,6 +50,15 @@ KeyStatus fieldKey(const Field& field, const std::uint8_t* bytes, std::uint64_t&
                    const char*& problem);
 
 struct IndexBuildResult;
+struct IndexTask;
+
+// An index as plain arrays: the key of each key id, where its records start in rows (one more
+// entry than keys), and the record numbers grouped by key.
+struct IndexParts {
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> rows;
+};
 
 class EqualityIndex {
   public:
@@ -65,9 +74,14 @@ class EqualityIndex {
     }
     std::size_t memoryBytes() const;
 
+    IndexParts parts() const;
+    // Null when the parts do not form an index (a key twice, starts out of order, rows out of
+    // order within a key or beyond recordCount).
+    static std::shared_ptr<const EqualityIndex> fromParts(IndexParts parts,
+                                                          std::uint64_t recordCount);
+
   private:
     friend struct IndexBuilder;
-    friend IndexBuildResult buildEqualityIndex(const Header&, ByteSource&, std::size_t);
     struct Slot {
         std::uint64_t key;
         std::uint32_t idPlusOne;  // 0: empty slot
@@ -86,9 +100,22 @@ struct IndexBuildResult {
     bool cut = false;   // the problem is a file cut short or ended early, as while written
 };
 
-// Walks the records in order like a scan; an end mark (0x1A flag) before the last counted
-// record, an invalid deletion flag, a value the module would report as an error, or a file cut
-// short is an error.
+// One column of an index pass: built from the first record, or the index `base` of the file's
+// first `baseRecords` records extended with the records after them.
+struct IndexTask {
+    std::size_t column = 0;
+    std::shared_ptr<const EqualityIndex> base;
+    std::uint64_t baseRecords = 0;
+};
+
+// Builds the indexes of several columns of one file in one pass over the records they need,
+// walking them in order like a scan. Deleted records are indexed too (a lookup checks the flag
+// when it reads the record), so a record recalled in place is found. An end mark (0x1A flag)
+// before the last counted record, an invalid deletion flag or a file cut short fails every
+// task; a value the module would report as an error in an active record fails its column only.
+std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSource& source,
+                                                   std::span<const IndexTask> tasks);
+
 IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, std::size_t column);
 
 }  // namespace ley5127::dbf

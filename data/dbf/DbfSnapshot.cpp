@@ -123,6 +123,8 @@ std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, 
         return nullptr;
     }
     std::copy_n(prefix.begin(), s->head.size(), s->head.begin());
+    s->fieldList.assign(prefix.begin() + static_cast<std::ptrdiff_t>(s->head.size()),
+                        prefix.begin() + s->header.headerLength);
     if (!resolveCodePage(*s, error)) {
         return nullptr;
     }

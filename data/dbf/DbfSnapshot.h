@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/dbf/CodePage.h"
 #include "data/dbf/DbfReader.h"
@@ -36,6 +37,7 @@ struct Snapshot {
     FileStamp stamp;       // taken before the header was read
     bool settled = false;  // the stamp was old enough to show a change made after it
     HeadBytes head{};
+    std::vector<std::uint8_t> fieldList;  // the header after its fixed part: the field list
     Header header;
     const CodePage* page = nullptr;
     QFile file;

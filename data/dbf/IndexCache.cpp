@@ -7,18 +7,114 @@ IndexCache& IndexCache::instance() {
     return *cache;
 }
 
+void IndexCache::want(const Snapshot& s, std::size_t column) {
+    const std::lock_guard lock(mutex_);
+    wanted_[s.cacheKey].insert(column);
+}
+
+IndexCache::Entry* IndexCache::candidate(const Snapshot& s, std::size_t column) {
+    const Key key{s.cacheKey, column};
+    if (const auto it = entries_.find(key); it != entries_.end()) {
+        return &it->second;
+    }
+    StoredIndex stored;
+    if (!store().load(s.cacheKey, column, stored)) {
+        return nullptr;
+    }
+    ++counts_.loads;
+    Entry& entry = entries_[key];
+    entry.state = std::move(stored.state);
+    entry.built.index = std::move(stored.index);
+    return &entry;
+}
+
+IndexStore& IndexCache::store() {
+    if (!store_) {
+        store_ = std::make_unique<IndexStore>(IndexStore::defaultFolder());
+    }
+    return *store_;
+}
+
+bool IndexCache::taskFor(Snapshot& s, std::size_t column, std::vector<IndexTask>& tasks) {
+    Entry* entry = candidate(s, column);
+    const Reuse reuse = entry == nullptr ? Reuse::Rebuild : reuseOf(entry->state, s);
+    if (reuse == Reuse::Keep) {
+        return false;
+    }
+    if (reuse == Reuse::Extend && entry->built.index) {
+        tasks.push_back(IndexTask{column, entry->built.index, entry->state.records});
+    } else {
+        tasks.push_back(IndexTask{column, nullptr, 0});
+    }
+    return true;
+}
+
 std::shared_ptr<const EqualityIndex> IndexCache::get(Snapshot& s, std::size_t column, bool settled,
                                                      IndexBuildResult& failure) {
     const std::lock_guard lock(mutex_);
-    Entry& entry = entries_[{s.cacheKey, column}];
-    if (!entry.trusted || !entry.matches(s)) {
-        entry = Entry{s.stamp, s.head, settled, buildEqualityIndex(s.header, s.source, column)};
-        ++builds_;
+    std::vector<IndexTask> tasks;
+    if (!taskFor(s, column, tasks)) {
+        const IndexBuildResult& kept = entries_[{s.cacheKey, column}].built;
+        if (!kept.index) {
+            failure = kept;
+        }
+        return kept.index;
     }
-    if (!entry.built.index) {
-        failure = entry.built;
+    // Every other column statements look this file up by, when the pass reads its records
+    // anyway: one pass over the file serves them all, and never reads more for them.
+    const std::uint64_t from = tasks.front().base ? tasks.front().baseRecords : 0;
+    for (const std::size_t other : wanted_[s.cacheKey]) {
+        if (other != column && taskFor(s, other, tasks) &&
+            (tasks.back().base ? tasks.back().baseRecords : 0) < from) {
+            tasks.pop_back();
+        }
     }
-    return entry.built.index;
+    // The state is taken before the pass: a last record rewritten during it then differs from
+    // the kept one at the next use, and the index is built again.
+    IndexedState state;
+    const bool keep = settled && indexedStateOf(s, state);
+    std::vector<IndexBuildResult> results = buildEqualityIndexes(s.header, s.source, tasks);
+    ++counts_.passes;
+    IndexBuildResult asked = results.front();
+    for (const IndexTask& task : tasks) {
+        ++(task.base ? counts_.extensions : counts_.builds);
+    }
+    for (std::size_t t = 0; t < tasks.size() && keep; ++t) {
+        if (results[t].index) {
+            store().save(s.cacheKey, tasks[t].column, StoredIndex{state, results[t].index});
+        }
+        entries_[{s.cacheKey, tasks[t].column}] = Entry{state, std::move(results[t])};
+    }
+    if (!asked.index) {
+        failure = asked;
+    }
+    return asked.index;
+}
+
+std::shared_ptr<const ColumnCopy> IndexCache::copy(Snapshot& s, std::uint64_t columns,
+                                                   bool settled) {
+    const std::lock_guard lock(mutex_);
+    const std::pair<std::string, std::uint64_t> key{s.cacheKey, columns};
+    CopyEntry& entry = copies_[key];
+    if (entry.copy && reuseOf(entry.state, s) == Reuse::Keep) {
+        return entry.copy;
+    }
+    StoredCopy stored;
+    if (store().loadCopy(s.cacheKey, s.header, columns, stored) &&
+        reuseOf(stored.state, s) == Reuse::Keep) {
+        ++counts_.loads;
+        entry = CopyEntry{std::move(stored.state), std::move(stored.copy)};
+        return entry.copy;
+    }
+    IndexedState state;
+    const bool keep = settled && indexedStateOf(s, state);
+    std::shared_ptr<const ColumnCopy> made = ColumnCopy::build(s.header, s.source, columns);
+    ++counts_.passes;
+    if (made && keep) {
+        entry = CopyEntry{state, made};
+        store().saveCopy(s.cacheKey, StoredCopy{state, made});
+    }
+    return made;
 }
 
 bool IndexCache::peek(const Snapshot& s, std::size_t column, double& average,
@@ -35,12 +131,19 @@ bool IndexCache::peek(const Snapshot& s, std::size_t column, double& average,
 
 IndexCacheStats IndexCache::stats() {
     const std::lock_guard lock(mutex_);
-    IndexCacheStats st;
-    st.builds = builds_;
+    IndexCacheStats st = counts_;
+    st.entries = 0;
+    st.memoryBytes = 0;
     for (const auto& [key, entry] : entries_) {
         if (entry.built.index) {
             ++st.entries;
             st.memoryBytes += entry.built.index->memoryBytes();
+        }
+    }
+    for (const auto& [key, entry] : copies_) {
+        if (entry.copy) {
+            ++st.copies;
+            st.memoryBytes += entry.copy->memoryBytes();
         }
     }
     return st;
@@ -49,6 +152,13 @@ IndexCacheStats IndexCache::stats() {
 void IndexCache::clear() {
     const std::lock_guard lock(mutex_);
     entries_.clear();
+    wanted_.clear();
+    copies_.clear();
+}
+
+void IndexCache::setStoreFolder(const QString& folder) {
+    const std::lock_guard lock(mutex_);
+    store_ = std::make_unique<IndexStore>(folder);
 }
 
 }  // namespace ley5127::dbf

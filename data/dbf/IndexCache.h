@@ -1,20 +1,28 @@
 #pragma once
 
 // The process-wide cache of equality indexes, shared by every dbase4 table and connection. An
-// index is kept for one state of its file: the stamp (size, times, identity) taken before the
-// header was read, and the header's fixed bytes (update date, record count, lengths).
+// index is kept for one state of its file (IndexedState): the stamp taken before the header was
+// read, the header's fixed bytes and field list, and the last record it covers. A later state
+// keeps it, extends it with the appended records, or builds it again (reuseOf). Indexes are also
+// kept between runs in the user's cache folder (IndexStore).
 
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "data/dbf/ColumnCopy.h"
 #include "data/dbf/DbaseModuleStats.h"
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/DbfSnapshot.h"
+#include "data/dbf/IndexStore.h"
+#include "data/dbf/IndexedState.h"
 
 namespace ley5127::dbf {
 
@@ -22,32 +30,57 @@ class IndexCache {
   public:
     static IndexCache& instance();
 
-    // The index of column in the snapshot's file, built on first use; null with the problem
-    // (and whether the file was cut or ended early) when it cannot be indexed. `settled` false
-    // means the file changed too recently for its stamp to show a further change: the index is
-    // built for this statement and not reused. Built with the lock held: a second thread wanting
-    // the same index waits for it instead of building it again.
+    // A statement may look up column of the file: when an index of the file is built, this
+    // column's is built in the same pass.
+    void want(const Snapshot& s, std::size_t column);
+
+    // The index of column in the snapshot's file; null with the problem (and whether the file
+    // was cut or ended early) when it cannot be indexed. `settled` false means the file changed
+    // too recently for its stamp to show a further change: the index serves this statement and
+    // is neither kept nor stored. Built with the lock held: a second thread wanting the same
+    // index waits for it instead of building it again.
     std::shared_ptr<const EqualityIndex> get(Snapshot& s, std::size_t column, bool settled,
                                              IndexBuildResult& failure);
+
+    // A copy of the fields of columns (ColumnCopy) of the snapshot's file, for a scan that reads
+    // only them; null when the file cannot be copied as it is (the scan then reads the file).
+    // A copy serves only the exact state it was taken from (never extended: unlike an index,
+    // its values are the results), and is kept, in memory and on disk, when `settled`.
+    std::shared_ptr<const ColumnCopy> copy(Snapshot& s, std::uint64_t columns, bool settled);
 
     // The average and largest rows per key of a built index, for xBestIndex.
     bool peek(const Snapshot& s, std::size_t column, double& average, std::uint32_t& largest);
 
     IndexCacheStats stats();
     void clear();
+    void setStoreFolder(const QString& folder);
 
   private:
     struct Entry {
-        FileStamp stamp;
-        HeadBytes head{};
-        bool trusted = false;
+        IndexedState state;
         IndexBuildResult built;
-        bool matches(const Snapshot& s) const { return stamp == s.stamp && head == s.head; }
+        bool matches(const Snapshot& s) const {
+            return state.stamp == s.stamp && state.head == s.head;
+        }
+    };
+    using Key = std::pair<std::string, std::size_t>;
+    struct CopyEntry {
+        IndexedState state;
+        std::shared_ptr<const ColumnCopy> copy;
     };
 
+    IndexStore& store();
+    // The entry of column to start from: the one in memory, else the stored one.
+    Entry* candidate(const Snapshot& s, std::size_t column);
+    // Adds what the column's index needs (extended or built); false when it is up to date.
+    bool taskFor(Snapshot& s, std::size_t column, std::vector<IndexTask>& tasks);
+
     std::mutex mutex_;
-    std::map<std::pair<std::string, std::size_t>, Entry> entries_;
-    std::uint64_t builds_ = 0;
+    std::map<Key, Entry> entries_;
+    std::map<std::string, std::set<std::size_t>> wanted_;
+    std::map<std::pair<std::string, std::uint64_t>, CopyEntry> copies_;
+    std::unique_ptr<IndexStore> store_;
+    IndexCacheStats counts_;
 };
 
 }  // namespace ley5127::dbf

@@ -48,11 +48,6 @@ DbfTable detTable(int presentations, int offset = 0) {
     return det;
 }
 
-std::vector<Row> sorted(std::vector<Row> rows) {
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 class DbfIndexTest : public ::testing::Test {
   protected:
     void SetUp() override {

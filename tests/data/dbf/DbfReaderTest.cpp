@@ -251,14 +251,44 @@ TEST(DbfIndexBuild, GroupsRecordsByKeyInFileOrder) {
     auto list = [](std::span<const std::uint32_t> s) {
         return std::vector<std::uint32_t>(s.begin(), s.end());
     };
-    EXPECT_EQ(list(byNumber.index->find(numberKey(2))), (std::vector<std::uint32_t>{0, 3}));
+    // The deleted record 2 is indexed: a lookup checks its flag, so a record recalled in place
+    // is found.
+    EXPECT_EQ(list(byNumber.index->find(numberKey(2))), (std::vector<std::uint32_t>{0, 2, 3}));
     EXPECT_EQ(list(byNumber.index->find(numberKey(1))), (std::vector<std::uint32_t>{1, 5}));
     EXPECT_TRUE(byNumber.index->find(numberKey(3)).empty());
     EXPECT_EQ(byNumber.index->keyCount(), 2u);
-    EXPECT_EQ(byNumber.index->rowCount(), 4u);
+    EXPECT_EQ(byNumber.index->rowCount(), 5u);
     const IndexBuildResult byText = buildEqualityIndex(header, source, 1);
     ASSERT_NE(byText.index, nullptr);
-    EXPECT_EQ(list(byText.index->find(bytesKey("A"))), (std::vector<std::uint32_t>{0, 4, 5}));
+    EXPECT_EQ(list(byText.index->find(bytesKey("A"))), (std::vector<std::uint32_t>{0, 2, 4, 5}));
+
+    // Both columns in one pass, extending indexes of the first three records: the same arrays
+    // as building them whole.
+    Header firstThree = header;
+    firstThree.recordCount = 3;
+    for (std::size_t column : {0u, 1u}) {
+        const IndexBuildResult start = buildEqualityIndex(firstThree, source, column);
+        ASSERT_NE(start.index, nullptr);
+        const IndexTask tasks[] = {{column, start.index, 3}, {1 - column, nullptr, 0}};
+        const auto results = buildEqualityIndexes(header, source, tasks);
+        for (std::size_t t = 0; t < 2; ++t) {
+            const auto whole = buildEqualityIndex(header, source, tasks[t].column).index->parts();
+            ASSERT_NE(results[t].index, nullptr);
+            EXPECT_EQ(results[t].index->parts().keys, whole.keys);
+            EXPECT_EQ(results[t].index->parts().starts, whole.starts);
+            EXPECT_EQ(results[t].index->parts().rows, whole.rows);
+        }
+    }
+    // Parts that do not form an index are refused.
+    const IndexParts good = byNumber.index->parts();
+    EXPECT_NE(EqualityIndex::fromParts(good, 6), nullptr);
+    EXPECT_EQ(EqualityIndex::fromParts(good, 5), nullptr);  // a record beyond the count
+    IndexParts twice = good;
+    twice.keys[1] = twice.keys[0];
+    EXPECT_EQ(EqualityIndex::fromParts(twice, 6), nullptr);
+    IndexParts unordered = good;
+    std::swap(unordered.rows[0], unordered.rows[1]);
+    EXPECT_EQ(EqualityIndex::fromParts(unordered, 6), nullptr);
 }
 
 TEST(DbfIndexBuild, ManyKeysGrowTheTable) {

@@ -1,5 +1,6 @@
 #include "DbfTestUtil.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "data/dbf/FileReads.h"
@@ -231,6 +232,11 @@ std::string r(double v) {
 
 std::string t(const std::string& v) {
     return "t:" + v;
+}
+
+std::vector<Row> sorted(std::vector<Row> rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void waitForSettledStamps() {

@@ -86,6 +86,9 @@ QByteArray readFile(const QString& path);
 // module builds an index for each query instead of keeping it.
 void waitForSettledStamps();
 
+// The rows in order, to compare results that come in different orders.
+std::vector<Row> sorted(std::vector<Row> rows);
+
 // Row rendering helpers.
 std::string i(long long v);
 std::string r(double v);

@@ -1,0 +1,25 @@
+#pragma once
+
+// A scratch program folder for the coupon window: RizUduvez.mdb with the six tables linked from
+// the data folder and the system folder remembered (bench/ProgramFolder.h), and the built coupon
+// layout. Needs LEY5127_COUPON_LAYOUT, the layout's path, defined by the target.
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+#include "ProgramFolder.h"
+#include "coupon/output/CouponLayout.h"
+#include "data/Database.h"
+
+namespace ley5127::bench {
+
+inline std::unique_ptr<data::Database> makeCouponProgramFolder(const QString& folder,
+                                                               const QString& dataFolder) {
+    auto db = makeProgramFolder(folder, dataFolder);
+    QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT),
+                QDir(folder).filePath(coupon::kCouponLayoutFileName));
+    return db;
+}
+
+}  // namespace ley5127::bench

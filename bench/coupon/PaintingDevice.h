@@ -1,0 +1,24 @@
+#pragma once
+
+// The preview of the coupon benchmarks: the page painted at screen resolution, as it first
+// shows; printing does nothing.
+
+#include "coupon/output/CouponDevice.h"
+#include "report/ImageOutput.h"
+#include "report/ProgramPrinter.h"
+
+namespace ley5127::bench {
+
+inline constexpr int kScreenDotsPerInch = 96;
+
+class PaintingDevice final : public coupon::CouponDevice {
+  public:
+    void print(const report::ReportDocument&, const QString&) override {}
+    void preview(const report::ReportDocument& copy, QWidget*) override {
+        report::renderPageImage(copy, 0, kScreenDotsPerInch);
+    }
+    // The barcodes are read back at the printer's resolution, as a print would.
+    int dotsPerInch() const override { return report::programPrinter().resolution(); }
+};
+
+}  // namespace ley5127::bench

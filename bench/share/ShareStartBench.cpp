@@ -1,0 +1,110 @@
+// One start of the program on a moratorium folder, as a clerk meets it on a shared drive: the
+// tables linked, then either the first coupon ("&Vista Previa" of an instalment coupon) or the
+// search dialog opened with its full list. Prints the time of each step and, when the folder is
+// a throttled mount (bench/share/throttled_mount.py), the bytes each step read from each file.
+//
+//     share_start_bench DATA_FOLDER coupon|search [NPRESEN]
+//
+// The scratch program folder is made in the current folder; the index cache is the user's
+// (XDG_CACHE_HOME chooses it), so that one run can leave it warm for the next.
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "BenchClock.h"
+#include "CouponProgramFolder.h"
+#include "PaintingDevice.h"
+#include "WindowBenchArguments.h"
+#include "common/widgets/MessageRecorder.h"
+#include "coupon/FrmInd5127.h"
+#include "lookup/FrmBuscaPresen.h"
+
+using namespace ley5127;
+using bench::PaintingDevice;
+
+namespace {
+
+constexpr int kInstalment = 2;
+constexpr int kDefaultPresentation = 50'000;
+
+// The mount's byte counts per file (empty when the folder is not a throttled mount).
+QJsonObject bytesRead(const QString& dataFolder) {
+    QFile stats(QDir(dataFolder).filePath(QStringLiteral(".bytes-read")));
+    if (!stats.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QJsonDocument::fromJson(stats.readAll())
+        .object()
+        .value(QStringLiteral("bytes"))
+        .toObject();
+}
+
+// Times one step and prints it with what it read from each file.
+template <class Work>
+void step(const char* name, const QString& dataFolder, Work&& work) {
+    const QJsonObject before = bytesRead(dataFolder);
+    const double seconds = bench::secondsOf(work);
+    const QJsonObject after = bytesRead(dataFolder);
+    std::printf("%-28s %8.0f ms", name, seconds * 1e3);
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const double read = it.value().toDouble() - before.value(it.key()).toDouble();
+        if (read > 0) {
+            std::printf("  %s %.0f B", qPrintable(it.key()), read);
+        }
+    }
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::useOffscreenUnlessSet();
+    QApplication application(argc, argv);
+    if (argc < 3 || (qstrcmp(argv[2], "coupon") != 0 && qstrcmp(argv[2], "search") != 0)) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER coupon|search [NPRESEN]\n", argv[0]);
+        return 2;
+    }
+    const QString dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const bool coupon = qstrcmp(argv[2], "coupon") == 0;
+    const int nPresen = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : kDefaultPresentation;
+    QTemporaryDir program(QDir::current().filePath(QStringLiteral("share-bench-XXXXXX")));
+    try {
+        std::unique_ptr<data::Database> db;
+        step("tables linked", dataFolder,
+             [&] { db = bench::makeCouponProgramFolder(program.path(), dataFolder); });
+        common::MessageRecorder messages;
+        if (coupon) {
+            PaintingDevice device;
+            coupon::FrmInd5127 window(*db, nullptr, coupon::CouponOutput(program.path(), device));
+            window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))
+                ->setText(QString::number(nPresen));
+            window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))
+                ->setText(QString::number(kInstalment));
+            auto* command = window.findChild<QPushButton*>(QStringLiteral("CmdVistaPrevia"));
+            step("first coupon", dataFolder, [&] { command->click(); });
+            step("second coupon", dataFolder, [&] { command->click(); });
+        } else {
+            step("search dialog opened", dataFolder, [&] {
+                lookup::clsBuscaPresenta result;
+                lookup::FrmBuscaPresen dialog(*db, result, nullptr);
+                dialog.show();
+                QApplication::processEvents();
+            });
+        }
+        if (!messages.messages().isEmpty()) {
+            std::fprintf(stderr, "the window showed: %s\n",
+                         qPrintable(messages.messages().first().text));
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,268 @@
+#include "data/dbf/IndexStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstring>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace ley5127::dbf {
+
+namespace {
+
+// Changed whenever the layout below or the meaning of a key changes.
+constexpr char kMagic[8] = {'D', 'B', 'F', 'I', 'D', 'X', '\r', '\n'};
+constexpr std::uint32_t kVersion = 1;
+// magic, version, payload length, payload checksum
+constexpr std::size_t kPreambleBytes = sizeof kMagic + 4 + 8 + 8;
+
+class Writer {
+  public:
+    template <class T>
+    void put(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* p = reinterpret_cast<const char*>(&value);
+        bytes_.append(p, sizeof value);
+    }
+    template <class T>
+    void putVector(const std::vector<T>& values) {
+        put<std::uint64_t>(values.size());
+        bytes_.append(reinterpret_cast<const char*>(values.data()),
+                      static_cast<qsizetype>(values.size() * sizeof(T)));
+    }
+    QByteArray& bytes() { return bytes_; }
+
+  private:
+    QByteArray bytes_;
+};
+
+class Reader {
+  public:
+    Reader(const char* data, std::size_t size) : data_(data), left_(size) {}
+    template <class T>
+    bool get(T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (left_ < sizeof value) {
+            return false;
+        }
+        std::memcpy(&value, data_, sizeof value);
+        data_ += sizeof value;
+        left_ -= sizeof value;
+        return true;
+    }
+    template <class T>
+    bool getVector(std::vector<T>& values) {
+        std::uint64_t n = 0;
+        if (!get(n) || n > left_ / sizeof(T)) {
+            return false;
+        }
+        values.resize(static_cast<std::size_t>(n));
+        std::memcpy(values.data(), data_, values.size() * sizeof(T));
+        data_ += values.size() * sizeof(T);
+        left_ -= values.size() * sizeof(T);
+        return true;
+    }
+    bool atEnd() const { return left_ == 0; }
+
+  private:
+    const char* data_;
+    std::size_t left_;
+};
+
+std::uint64_t checksum(const char* data, std::size_t size) {
+    return bytesKey(reinterpret_cast<const std::uint8_t*>(data), size);
+}
+
+std::vector<char> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+void putStamp(Writer& w, const FileStamp& s) {
+    w.put(s.size);
+    w.put(s.modifiedNs);
+    w.put(s.changedNs);
+    w.put(s.device);
+    w.put(s.inode);
+}
+
+bool getStamp(Reader& r, FileStamp& s) {
+    return r.get(s.size) && r.get(s.modifiedNs) && r.get(s.changedNs) && r.get(s.device) &&
+           r.get(s.inode);
+}
+
+// The file: magic, version, payload length and checksum, then the payload: the file and what of
+// it is stored (foreign files are told by these), its state, then what is stored.
+QByteArray wrap(const std::string& path, const std::string& what, const IndexedState& state,
+                Writer& stored) {
+    Writer payload;
+    payload.putVector(bytesOf(path));
+    payload.putVector(bytesOf(what));
+    putStamp(payload, state.stamp);
+    payload.put(state.head);
+    payload.putVector(state.fieldList);
+    payload.put<std::uint64_t>(state.records);
+    payload.putVector(state.lastRecord);
+    payload.bytes().append(stored.bytes());
+
+    Writer file;
+    file.bytes().append(kMagic, sizeof kMagic);
+    file.put(kVersion);
+    const QByteArray& body = payload.bytes();
+    file.put<std::uint64_t>(static_cast<std::uint64_t>(body.size()));
+    file.put(checksum(body.constData(), static_cast<std::size_t>(body.size())));
+    file.bytes().append(body);
+    return file.bytes();
+}
+
+// The reader of what is stored, after the state; nothing when the file is not one of ours for
+// this file and what.
+std::optional<Reader> unwrap(const QByteArray& bytes, const std::string& path,
+                             const std::string& what, IndexedState& st) {
+    if (static_cast<std::size_t>(bytes.size()) < kPreambleBytes ||
+        std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0) {
+        return std::nullopt;
+    }
+    Reader preamble(bytes.constData() + sizeof kMagic, kPreambleBytes - sizeof kMagic);
+    std::uint32_t version = 0;
+    std::uint64_t length = 0;
+    std::uint64_t sum = 0;
+    const char* body = bytes.constData() + kPreambleBytes;
+    if (!preamble.get(version) || version != kVersion || !preamble.get(length) ||
+        !preamble.get(sum) || length != static_cast<std::uint64_t>(bytes.size()) - kPreambleBytes ||
+        checksum(body, static_cast<std::size_t>(length)) != sum) {
+        return std::nullopt;
+    }
+    Reader r(body, static_cast<std::size_t>(length));
+    std::vector<char> storedPath;
+    std::vector<char> storedWhat;
+    if (!r.getVector(storedPath) || storedPath != bytesOf(path) || !r.getVector(storedWhat) ||
+        storedWhat != bytesOf(what) || !getStamp(r, st.stamp) || !r.get(st.head) ||
+        !r.getVector(st.fieldList) || !r.get(st.records) || !r.getVector(st.lastRecord)) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::string indexWhat(std::size_t column) {
+    return "index " + std::to_string(column);
+}
+
+std::string copyWhat(std::uint64_t columns) {
+    return "copy " + std::to_string(columns);
+}
+
+}  // namespace
+
+QString IndexStore::defaultFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("dbf-indexes"));
+}
+
+QString IndexStore::fileFor(const std::string& path, const std::string& what) const {
+    const std::string name = path + '\n' + what;
+    return QDir(folder_).filePath(QString::number(bytesKey(name), 16).rightJustified(16, u'0') +
+                                  QStringLiteral(".idx"));
+}
+
+QString IndexStore::fileFor(const std::string& path, std::size_t column) const {
+    return fileFor(path, indexWhat(column));
+}
+
+QByteArray IndexStore::read(const std::string& path, const std::string& what) const {
+    if (folder_.isEmpty()) {
+        return {};
+    }
+    QFile file(fileFor(path, what));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    // Marks it recently used, for trim().
+    file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    return bytes;
+}
+
+void IndexStore::write(const std::string& path, const std::string& what,
+                       const QByteArray& bytes) const {
+    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+        return;
+    }
+    QSaveFile file(fileFor(path, what));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(bytes);
+    if (file.commit()) {
+        trim();
+    }
+}
+
+bool IndexStore::load(const std::string& path, std::size_t column, StoredIndex& out) const {
+    const std::string what = indexWhat(column);
+    const QByteArray bytes = read(path, what);
+    std::optional<Reader> r = unwrap(bytes, path, what, out.state);
+    IndexParts parts;
+    if (!r || !r->getVector(parts.keys) || !r->getVector(parts.starts) ||
+        !r->getVector(parts.rows) || !r->atEnd()) {
+        return false;
+    }
+    out.index = EqualityIndex::fromParts(std::move(parts), out.state.records);
+    return out.index != nullptr;
+}
+
+void IndexStore::save(const std::string& path, std::size_t column,
+                      const StoredIndex& stored) const {
+    if (!stored.index) {
+        return;
+    }
+    const IndexParts parts = stored.index->parts();
+    Writer w;
+    w.putVector(parts.keys);
+    w.putVector(parts.starts);
+    w.putVector(parts.rows);
+    const std::string what = indexWhat(column);
+    write(path, what, wrap(path, what, stored.state, w));
+}
+
+bool IndexStore::loadCopy(const std::string& path, const Header& header, std::uint64_t columns,
+                          StoredCopy& out) const {
+    const std::string what = copyWhat(columns);
+    const QByteArray bytes = read(path, what);
+    std::optional<Reader> r = unwrap(bytes, path, what, out.state);
+    std::vector<std::uint8_t> copied;
+    if (!r || !r->getVector(copied) || !r->atEnd()) {
+        return false;
+    }
+    out.copy = ColumnCopy::fromBytes(header, columns, std::move(copied));
+    return out.copy != nullptr && out.copy->records() == out.state.records;
+}
+
+void IndexStore::saveCopy(const std::string& path, const StoredCopy& stored) const {
+    if (!stored.copy) {
+        return;
+    }
+    Writer w;
+    w.putVector(stored.copy->bytes());
+    const std::string what = copyWhat(stored.copy->columns());
+    write(path, what, wrap(path, what, stored.state, w));
+}
+
+void IndexStore::trim() const {
+    const QFileInfoList files =
+        QDir(folder_).entryInfoList({QStringLiteral("*.idx*")}, QDir::Files, QDir::Time);
+    std::int64_t total = 0;
+    // Newest first; "*.idx*" takes in the half-written files of a process that stopped.
+    for (const QFileInfo& info : files) {
+        total += info.size();
+        if (total > boundBytes_) {
+            QFile::remove(info.absoluteFilePath());
+        }
+    }
+}
+
+}  // namespace ley5127::dbf
