@@ -39,7 +39,7 @@ for _ in $(seq 100); do
 done
 
 window() {
-    timeout 60 xdotool search --sync --name "$1" | head -n1
+    timeout 60 xdotool search --sync --name "$1" | awk '!found++'
 }
 as_user() {
     local user=$1
@@ -67,7 +67,7 @@ for _ in $(seq 10); do
     xdotool windowfocus --sync "$main"
     xdotool key alt+i Down Return
     coupon=$(timeout 5 xdotool search --sync --name '^Impresión Cuota Moratoria  5127/01$' |
-        head -n1) && break
+        awk '!found++') && break
 done
 [ -n "$coupon" ] || fail "the coupon window did not open"
 xdotool windowfocus --sync "$coupon"

@@ -22,14 +22,14 @@ deb=$(ls "$build"/ley5127_*_amd64.deb)
 echo "package: $(basename "$deb"), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 
 scratch=$(mktemp -d)
-trap 'cp "$scratch/upper/root/check/failure.png" "$build/" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'cp "$scratch/upper/root/check/failure.png" "$build/" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # The package owning a library file, under either of its names on a merged /usr.
 owner_of() {
     local candidate path owner
     for candidate in "$1" "$(readlink -f "$1")"; do
         for path in "$candidate" "${candidate#/usr}" "/usr$candidate"; do
-            owner=$(dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1) && [ -n "$owner" ] &&
+            owner=$(dpkg -S "$path" 2>/dev/null | awk -F: '!found++ {print $1}') && [ -n "$owner" ] &&
                 echo "$owner" && return 0
         done
     done
@@ -39,11 +39,14 @@ owner_of() {
 # Every shared library the programs link comes from a package named in Depends.
 depends=$(dpkg-deb -f "$deb" Depends)
 declared=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
+# Read whole: a reader that stops early would kill ldconfig with SIGPIPE under pipefail.
+known_libraries=$(ldconfig -p)
 mkdir "$scratch/contents"
 dpkg-deb -x "$deb" "$scratch/contents"
 for program in opt/ley5127/ley5127 opt/ley5127/lib/make_local_db; do
     for library in $(objdump -p "$scratch/contents/$program" | awk '/NEEDED/ {print $2}'); do
-        path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64/ {print $NF; exit}')
+        path=$(awk -v lib="$library" '$1 == lib && /x86-64/ && !found++ {print $NF}' \
+            <<<"$known_libraries")
         owner=$(owner_of "$path")
         if [ -z "$owner" ] || ! grep -qxF "$owner" <<<"$declared"; then
             echo "FAIL: $program links $library (package '${owner:-?}'), not in Depends: $depends"

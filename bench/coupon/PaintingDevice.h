@@ -3,8 +3,10 @@
 // The preview of the coupon benchmarks: the page painted at screen resolution, as it first
 // shows; printing does nothing.
 
+#include <QPrinter>
 #include "coupon/output/CouponDevice.h"
 #include "report/ImageOutput.h"
+
 #include "report/ProgramPrinter.h"
 
 namespace ley5127::bench {
