@@ -6,6 +6,7 @@
 
 #include <QPrinter>
 #include "BenchClock.h"
+#include "PaintingDevice.h"
 #include "StepTimings.h"
 #include "coupon/ValidoCuota.h"
 #include "coupon/output/CouponDevice.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kLongPlan = 60;
 constexpr int kBooklets = 10;
-constexpr int kScreenDotsPerInch = 96;
 constexpr double kFirstPageBound = 1.0;
 constexpr double kAllPagesBound = 3.0;
 
