@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "DeterminationSheetChecks.h"
-#include "PresentationCheck.h"
-#include "SolicitudReports.h"
+#include "application/core/DeterminationSheetChecks.h"
+#include "application/core/PresentationCheck.h"
+#include "application/core/SolicitudReports.h"
 #include "common/VariantNumber.h"
 #include "common/widgets/EnterPressesButtons.h"
 #include "common/widgets/FieldLeaveCheck.h"
@@ -20,10 +20,10 @@
 #include "common/widgets/Twips.h"
 #include "common/widgets/WindowBusyPointer.h"
 #include "data/Database.h"
-#include "data/MoratoriumQueries.h"
-#include "data/ui/SystemLocationArea.h"
 #include "debt/CargoArrayLineas.h"
+#include "location/SystemLocationArea.h"
 #include "lookup/FrmBuscaPresen.h"
+#include "moratorium/MoratoriumRows.h"
 
 namespace ley5127::application {
 
@@ -57,7 +57,7 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner, SolicitudR
     : QDialog(owner),
       baseDatos_(baseDatos),
       reports_(reports),
-      ubicacion_(new data::SystemLocationArea(baseDatos, this)),
+      ubicacion_(new location::SystemLocationArea(baseDatos, this)),
       frame_(new QGroupBox(this)),
       MskPresen_(new QLineEdit(frame_)),
       txtcApyNom_(new QLineEdit(frame_)),
@@ -127,7 +127,7 @@ void frmSolicitud::ValidoPresentacion() {
     }
     rsPresen_.reset();
     try {
-        rsPresen_ = openPresentationCheck(baseDatos_, nPresen);
+        rsPresen_ = moratorium::openPresentationCheck(baseDatos_, nPresen);
         if (const std::optional<QString> rejection = presentationRejection(*rsPresen_)) {
             rsPresen_.reset();
             common::showCriticalMessage(this, *rejection);
@@ -179,9 +179,7 @@ void frmSolicitud::cmdPlanDeterm_Click() {
     common::WindowBusyPointer busy(*this);
     try {
         rsPlanilla_.reset();
-        rsPlanilla_ =
-            baseDatos_.openRecordset(data::queries::determinationDetail(),
-                                     data::RecordsetKind::Dynaset, {validatedPresentation()});
+        rsPlanilla_ = moratorium::openDeterminationDetail(baseDatos_, validatedPresentation());
         rsPlanilla_->moveFirst();
         const QString problem = determinationSheetProblem(*rsPlanilla_);
         if (!problem.isEmpty()) {

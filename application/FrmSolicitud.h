@@ -13,8 +13,11 @@ class QPushButton;
 namespace ley5127::data {
 class Database;
 class Recordset;
-class SystemLocationArea;
 }  // namespace ley5127::data
+
+namespace ley5127::location {
+class SystemLocationArea;
+}
 
 namespace ley5127::application {
 
@@ -50,7 +53,7 @@ class frmSolicitud : public QDialog {
 
     data::Database& baseDatos_;
     SolicitudReports& reports_;
-    data::SystemLocationArea* ubicacion_;
+    location::SystemLocationArea* ubicacion_;
     QGroupBox* frame_;  // the captionless frame around the presentation's controls
     QLineEdit* MskPresen_;
     QLineEdit* txtcApyNom_;

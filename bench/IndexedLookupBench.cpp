@@ -1,12 +1,12 @@
 #include "BenchClock.h"
 #include "Benchmarks.h"
 #include "QueryRunner.h"
-#include "debt/LineBalanceQueries.h"
+#include "moratorium/DebtQueries.h"
 
 namespace ley5127::bench {
 
 Comparison indexedLookup(BenchDatabases& dbs, int presentation) {
-    const QString sql = debt::queries::taxLineBalances();
+    const QString sql = moratorium::queries::taxLineBalances();
     const QVariantList params{presentation};
     // A first run of each builds the index and brings the file into the cache: both are warm.
     const Rows indexed = queryRows(dbs.linked(), sql, params);

@@ -1,12 +1,12 @@
 #include "BenchClock.h"
 #include "Benchmarks.h"
 #include "QueryRunner.h"
-#include "data/MoratoriumQueries.h"
+#include "moratorium/MoratoriumQueries.h"
 
 namespace ley5127::bench {
 
 Comparison nameSearch(BenchDatabases& dbs) {
-    const QString sql = data::queries::searchByName();
+    const QString sql = moratorium::queries::searchByName();
     const QVariantList params{QStringLiteral("*GARC*")};
     const Rows found = queryRows(dbs.linked(), sql, params);
     requireSameRows(found, queryRows(dbs.native(), sql, params), "name search");

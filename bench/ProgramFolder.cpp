@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "data/LocalDatabaseFile.h"
-#include "data/ModUtiles.h"
-#include "data/SystemLocation.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/SystemLocation.h"
 
 namespace ley5127::bench {
 
@@ -13,13 +13,13 @@ std::unique_ptr<data::Database> makeProgramFolder(const QString& folder,
     const QString mdb = QDir(folder).filePath(QStringLiteral("RizUduvez.mdb"));
     data::createLocalDatabaseFile(mdb, QStringLiteral(LEY5127_SCHEMA_FILE));
     auto db = data::Database::open(mdb);
-    for (const QString& table : data::kLinkedTables) {
-        data::VinculoTabla(*db, table, dataFolder);
+    for (const QString& table : moratorium::kLinkedTables) {
+        moratorium::VinculoTabla(*db, table, dataFolder);
     }
     QDir systemFolder(dataFolder);
     systemFolder.cdUp();
     db->execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (?, ?)"),
-                {data::kLey, QDir::toNativeSeparators(systemFolder.path())});
+                {moratorium::kLey, QDir::toNativeSeparators(systemFolder.path())});
     return db;
 }
 

@@ -16,7 +16,7 @@
 #include "BenchDatabases.h"
 #include "Benchmarks.h"
 #include "QueryRunner.h"
-#include "debt/LineBalanceQueries.h"
+#include "moratorium/DebtQueries.h"
 
 using namespace ley5127::bench;
 
@@ -36,12 +36,12 @@ void printSetting(BenchDatabases& dbs, const QString& folder, int presentation) 
     const auto lines = queryValue(
         dbs.linked(), QStringLiteral("SELECT count(*) FROM t591Det WHERE NPRESEN = ?"), params);
     std::printf("Presentation %d has %lld debt lines.\n", presentation, lines.toLongLong());
-    std::printf(
-        "Plan of the debt query with the index:\n%s",
-        qPrintable(queryPlan(dbs.linked(), ley5127::debt::queries::taxLineBalances(), params)));
-    std::printf(
-        "and with the index disabled:\n%s\n",
-        qPrintable(queryPlan(dbs.unindexed(), ley5127::debt::queries::taxLineBalances(), params)));
+    std::printf("Plan of the debt query with the index:\n%s",
+                qPrintable(queryPlan(dbs.linked(), ley5127::moratorium::queries::taxLineBalances(),
+                                     params)));
+    std::printf("and with the index disabled:\n%s\n",
+                qPrintable(queryPlan(dbs.unindexed(),
+                                     ley5127::moratorium::queries::taxLineBalances(), params)));
 }
 
 void printMemory(const IndexBuild& build) {

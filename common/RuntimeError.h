@@ -6,6 +6,10 @@
 
 namespace ley5127::common {
 
+// The engine's number for a query that names a table with no definition, which means the
+// moratorium tables are not linked: every window answers it with the location message.
+inline constexpr int kTableNotFoundError = 3078;
+
 // A run-time error of the computation (an empty value where a number is needed, a division by
 // zero, ...) with its number and Spanish description, so that a command reports it as
 // "Error <number> <description>" just like a database error.

@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 #include "KeyPreview.h"
-#include "ValidoCuota.h"
 #include "common/widgets/EnterPressesButtons.h"
 #include "common/widgets/FieldLeaveCheck.h"
 #include "common/widgets/FixedDialog.h"
@@ -22,8 +21,9 @@
 #include "common/widgets/Twips.h"
 #include "common/widgets/WidgetLook.h"
 #include "common/widgets/WindowBusyPointer.h"
+#include "coupon/core/ValidoCuota.h"
 #include "data/Recordset.h"
-#include "data/ui/SystemLocationArea.h"
+#include "location/SystemLocationArea.h"
 #include "lookup/FrmBuscaPresen.h"
 
 namespace ley5127::coupon {
@@ -98,7 +98,7 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput o
     : QDialog(owner),
       baseDatos_(baseDatos),
       output_(std::move(output)),
-      ubicacion_(new data::SystemLocationArea(baseDatos, this)),
+      ubicacion_(new location::SystemLocationArea(baseDatos, this)),
       entradas_(new QGroupBox(this)),
       MskPresen_(maskedEntry("MskPresen", QStringLiteral("000000;_"), 9.75, entradas_)),
       cmdSeleccionar_(commandButton("cmdSeleccionar", QStringLiteral("..."), entradas_)),

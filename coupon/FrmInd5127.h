@@ -13,8 +13,11 @@ class QPushButton;
 
 namespace ley5127::data {
 class Database;
+}
+
+namespace ley5127::location {
 class SystemLocationArea;
-}  // namespace ley5127::data
+}
 
 namespace ley5127::coupon {
 
@@ -60,7 +63,7 @@ class FrmInd5127 : public QDialog {
 
     data::Database& baseDatos_;
     CouponOutput output_;
-    data::SystemLocationArea* ubicacion_;
+    location::SystemLocationArea* ubicacion_;
     QGroupBox* entradas_;  // the captionless frame around the entries
     QLineEdit* MskPresen_;
     QPushButton* cmdSeleccionar_;

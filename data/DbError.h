@@ -10,7 +10,8 @@ constexpr int FileNotFound = 3024;      // the database file does not exist
 constexpr int PasswordRejected = 3031;  // kept for the start-up message; SQLite files have none
 constexpr int ObjectNotFound = 3011;    // a linked table's source file is missing
 constexpr int InvalidPath = 3044;       // a linked table's folder is missing
-constexpr int TableNotFound = 3078;     // a query names a table that has no definition
+constexpr int TableNotFound =
+    common::kTableNotFoundError;        // a query names a table that has no definition
 constexpr int NoCurrentRecord = 3021;   // a field read with no current row
 constexpr int ItemNotFound = 3265;      // a field name that the result set does not have
 constexpr int NotUpdatable = 3027;      // adding rows to a snapshot

@@ -4,56 +4,9 @@
 #include "common/RuntimeError.h"
 #include "common/VariantNumber.h"
 #include "data/Database.h"
+#include "moratorium/DebtQueries.h"
 
 namespace ley5127::debt {
-
-namespace queries {
-
-// The presentation is filtered before grouping (the same rows as filtering the groups) so that
-// the lookup can use the index on NPRESEN instead of grouping the whole detail file.
-QString taxLineBalances() {
-    return QStringLiteral(
-        "SELECT t591Det.NPRESEN, "
-        "Sum(t591Det.NIMPUESDEC - (t591Det.NRETENDEC + t591Det.NPAGCTADEC + "
-        "t591Det.NPERCEPDEC)) AS Saldo, t591Trib.NLINEADISC "
-        "FROM t591Det INNER JOIN t591Trib "
-        "ON t591Det.CCODIMPUES = t591Trib.CCODTRIBU "
-        "WHERE t591Det.NPRESEN = ?1 AND t591Trib.CTIPTRIBU = '1' "
-        "AND (t591Det.NIMPUESDEC - (t591Det.NRETENDEC + t591Det.NPAGCTADEC + "
-        "t591Det.NPERCEPDEC)) >= 0 "
-        "AND t591Det.CCODIMPUES <> 'ACT' "
-        "AND t591Det.CCODIMPUES <> 'REC' "
-        "GROUP BY t591Det.NPRESEN, t591Trib.NLINEADISC");
-}
-
-QString partialUpdateAndInterest() {
-    return QStringLiteral(
-        "SELECT t591Det.NPRESEN, Sum(t591Det.NACTUALPAR) AS TotActual, "
-        "Sum(t591Det.NINTRESPAR) AS TotIntRes "
-        "FROM t591Det WHERE t591Det.NPRESEN = ?1 GROUP BY t591Det.NPRESEN");
-}
-
-namespace {
-
-QString declaredAmountOfCode(const QString& alias, const QString& code) {
-    return QStringLiteral(
-               "SELECT t591Det.NPRESEN, Sum(t591Det.NIMPUESDEC) AS %1 FROM t591Det "
-               "WHERE t591Det.NPRESEN = ?1 AND t591Det.CCODIMPUES = '%2' "
-               "GROUP BY t591Det.NPRESEN, t591Det.CCODIMPUES")
-        .arg(alias, code);
-}
-
-}  // namespace
-
-QString updateRows() {
-    return declaredAmountOfCode(QStringLiteral("TotActual"), QStringLiteral("ACT"));
-}
-
-QString interestRows() {
-    return declaredAmountOfCode(QStringLiteral("TotIntRes"), QStringLiteral("REC"));
-}
-
-}  // namespace queries
 
 namespace {
 
@@ -91,19 +44,20 @@ LineBalances loadLineBalances(data::Database& db, int nPresen, int highestLine) 
     // The four queries read t591Det together: sums of two states of the file would not add up.
     db.readTogether([&] {
         balances = LineBalances{};
-        const auto taxLines =
-            db.openRecordset(queries::taxLineBalances(), data::RecordsetKind::Snapshot, {nPresen});
+        const auto taxLines = db.openRecordset(moratorium::queries::taxLineBalances(),
+                                               data::RecordsetKind::Snapshot, {nPresen});
         for (; !taxLines->eof(); taxLines->moveNext()) {
             const int line = lineIndex(taxLines->field(QStringLiteral("NLINEADISC")), highestLine);
             saldoOf(balances, line) =
                 common::requireNumber(taxLines->field(QStringLiteral("Saldo")));
             balances.nUltLinea = std::max(balances.nUltLinea, line);
         }
-        addSumToLine(db, queries::partialUpdateAndInterest(), nPresen,
+        addSumToLine(db, moratorium::queries::partialUpdateAndInterest(), nPresen,
                      {{"TotActual", kUpdateLine}, {"TotIntRes", kInterestLine}}, balances);
-        addSumToLine(db, queries::updateRows(), nPresen, {{"TotActual", kUpdateLine}}, balances);
-        addSumToLine(db, queries::interestRows(), nPresen, {{"TotIntRes", kInterestLine}},
+        addSumToLine(db, moratorium::queries::updateRows(), nPresen, {{"TotActual", kUpdateLine}},
                      balances);
+        addSumToLine(db, moratorium::queries::interestRows(), nPresen,
+                     {{"TotIntRes", kInterestLine}}, balances);
     });
 
     // A non-zero interest or update line takes the remainder, even a negative one.

@@ -12,8 +12,8 @@
 #include "common/widgets/FormUtilities.h"
 #include "common/widgets/MessageBoxes.h"
 #include "common/widgets/Twips.h"
-#include "data/Database.h"
-#include "data/MoratoriumQueries.h"
+#include "data/Recordset.h"
+#include "moratorium/MoratoriumRows.h"
 
 namespace ley5127::lookup {
 
@@ -78,12 +78,12 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWi
     if (opener != nullptr) {
         common::CentroFormulario(*opener->window(), *this);
     }
-    showRows(data::queries::searchAll(), {});
+    showRows([this] { return moratorium::openAllPresentations(db_); });
 }
 
-bool FrmBuscaPresen::showRows(const QString& sql, const QVariantList& params) {
+bool FrmBuscaPresen::showRows(const std::function<std::unique_ptr<data::Recordset>()>& open) {
     try {
-        model_->setRecordset(db_.openRecordsetOnDemand(sql, data::RecordsetKind::Dynaset, params));
+        model_->setRecordset(open());
     } catch (const std::exception& error) {
         // The rows shown before stay, so the dialog remains usable.
         common::showCommandError(this, error);
@@ -96,8 +96,8 @@ bool FrmBuscaPresen::showRows(const QString& sql, const QVariantList& params) {
 }
 
 void FrmBuscaPresen::Filtro(const QString& searchText) {
-    showRows(data::queries::searchByName(),
-             {QStringLiteral("*") + searchText.toUpper() + QStringLiteral("*")});
+    const QString pattern = QStringLiteral("*") + searchText.toUpper() + QStringLiteral("*");
+    showRows([this, &pattern] { return moratorium::openPresentationsNamed(db_, pattern); });
 }
 
 void FrmBuscaPresen::Seleccionar() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <memory>
 
 #include "ClsBuscaPresenta.h"
 
@@ -10,7 +12,8 @@ class QTableView;
 
 namespace ley5127::data {
 class Database;
-}
+class Recordset;
+}  // namespace ley5127::data
 
 namespace ley5127::lookup {
 
@@ -36,7 +39,7 @@ class FrmBuscaPresen : public QDialog {
     void Seleccionar();
 
   private:
-    bool showRows(const QString& sql, const QVariantList& params);
+    bool showRows(const std::function<std::unique_ptr<data::Recordset>()>& open);
 
     data::Database& db_;
     clsBuscaPresenta& result_;

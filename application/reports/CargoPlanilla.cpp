@@ -5,9 +5,9 @@
 #include "common/DateFormat.h"
 #include "common/Patterns.h"
 #include "common/VariantDate.h"
-#include "data/ArmoDomicilio.h"
-#include "data/OfficeCode.h"
 #include "data/Recordset.h"
+#include "moratorium/ArmoDomicilio.h"
+#include "moratorium/OfficeCode.h"
 
 namespace ley5127::application {
 
@@ -40,11 +40,11 @@ PlanillaFields CargoPlanilla(const data::Recordset& rsPresen, const QLocale& loc
     };
     PlanillaFields fields;
     fields.headerTexts = {
-        {QStringLiteral("fDomi"), data::ArmoDomicilio(rsPresen, locale)},
+        {QStringLiteral("fDomi"), moratorium::ArmoDomicilio(rsPresen, locale)},
         {QStringLiteral("fTipoCont"), taxpayerTypeText(column("nTipoCont"))},
         {QStringLiteral("fnCodDpcia"),
-         data::officeCodeText(column("nCodDpcia"),
-                              QString::fromLatin1(common::patterns::kOfficeSuffix), locale)},
+         moratorium::officeCodeText(column("nCodDpcia"),
+                                    QString::fromLatin1(common::patterns::kOfficeSuffix), locale)},
         {QStringLiteral("fnPresen"),
          common::formatColumn(column("nPresen"),
                               QString::fromLatin1(common::patterns::kGroupedWhole), locale)},

@@ -7,9 +7,9 @@
 #include "common/Patterns.h"
 #include "common/RuntimeError.h"
 #include "common/VariantNumber.h"
-#include "data/ArmoDomicilio.h"
-#include "data/OfficeCode.h"
 #include "data/Recordset.h"
+#include "moratorium/ArmoDomicilio.h"
+#include "moratorium/OfficeCode.h"
 
 namespace ley5127::application {
 
@@ -93,12 +93,13 @@ FieldValues CargoSolicitud(const data::Recordset& rsPresen,
     const QVariant cExpte = column("cExpte");
 
     FieldValues texts{
-        {QStringLiteral("fDomi"), data::ArmoDomicilio(rsPresen, locale)},
+        {QStringLiteral("fDomi"), moratorium::ArmoDomicilio(rsPresen, locale)},
         {QStringLiteral("fTipoCont"), taxpayerTypeText(column("nTipoCont"))},
         {QStringLiteral("fFormPago"), formaDePago(nCodPago)},
         {QStringLiteral("fPeriodici"), periodicidad(column("nPeriodici"))},
         {QStringLiteral("fnCodDpcia"),
-         data::officeCodeText(column("nCodDpcia"), pattern(common::patterns::kTwoDigits), locale)},
+         moratorium::officeCodeText(column("nCodDpcia"), pattern(common::patterns::kTwoDigits),
+                                    locale)},
         {QStringLiteral("fcExpte"), cExpte.isNull() ? QString() : cExpte.toString()},
         {QStringLiteral("fnImpCtaSin"), instalmentAmount(column("nImpCtaSin"), oneSum, locale)},
         {QStringLiteral("fnInteres"), instalmentAmount(column("nInteres"), oneSum, locale)},

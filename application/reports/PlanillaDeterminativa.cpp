@@ -2,7 +2,7 @@
 
 #include "CargoPlanilla.h"
 #include "StoredLayouts.h"
-#include "report/RecordsetData.h"
+#include "rows/RecordsetRows.h"
 
 namespace ley5127::application {
 
@@ -10,7 +10,7 @@ report::Report avrPlanDeterm(const data::Recordset& rsPresen, const data::Record
                              const QLocale& locale) {
     report::Report report(avrPlanDetermLayout());
     report.setCaption(QStringLiteral("Planilla Determinativa"));
-    report.setData(std::make_shared<report::RecordsetData>(rsPlanilla));
+    report.setData(rows::recordsetRows(rsPlanilla));
     const PlanillaFields fields = CargoPlanilla(rsPresen, locale);
     setTexts(report, fields.headerTexts);
     setFormats(report, fields.detailFormats);

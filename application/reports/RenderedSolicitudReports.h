@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <functional>
 
-#include "application/SolicitudReports.h"
+#include "application/core/SolicitudReports.h"
 
 namespace ley5127::report {
 class ReportDocument;

@@ -4,7 +4,7 @@
 #include "LegalClause.h"
 #include "StoredLayouts.h"
 #include "data/Recordset.h"
-#include "report/RecordsetData.h"
+#include "rows/RecordsetRows.h"
 
 namespace ley5127::application {
 
@@ -13,7 +13,7 @@ report::Report avrSolFin(data::Recordset& rsPresen, const debt::ApplicationDebtL
     report::Report report(avrSolFinLayout());
     report.setCaption(QStringLiteral("Solicitud de Financiación"));
     rsPresen.moveFirst();
-    report.setData(std::make_shared<report::RecordsetData>(rsPresen));
+    report.setData(rows::recordsetRows(rsPresen));
     setTexts(report, CargoSolicitud(rsPresen, lineas, vDeudTotal, dAnticipo, locale));
     setTexts(report, legalClause());
     return report;

@@ -8,7 +8,7 @@
 #include "BenchClock.h"
 #include "PaintingDevice.h"
 #include "StepTimings.h"
-#include "coupon/ValidoCuota.h"
+#include "coupon/core/ValidoCuota.h"
 #include "coupon/output/CouponDevice.h"
 #include "coupon/output/CouponOutput.h"
 #include "data/Database.h"

@@ -27,22 +27,22 @@
 #include "WindowBenchArguments.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
-#include "coupon/ValidoCuota.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/LecturaBarras.h"
 #include "coupon/core/ManchaFile.h"
-#include "coupon/core/ManchasTable.h"
 #include "coupon/core/Pdf417Encoder.h"
+#include "coupon/core/ValidoCuota.h"
 #include "coupon/core/Windows1252.h"
 #include "coupon/output/CouponDevice.h"
 #include "coupon/output/CouponDocument.h"
 #include "coupon/output/CouponLayout.h"
 #include "data/Database.h"
-#include "data/ModUtiles.h"
-#include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
-#include "data/SystemLocation.h"
 #include "debt/CargoArrayLineas.h"
+#include "moratorium/ManchasTable.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/MoratoriumQueries.h"
+#include "moratorium/SystemLocation.h"
 #include "report/ImageOutput.h"
 
 #include "report/ProgramPrinter.h"
@@ -102,8 +102,8 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimin
     timings.time("validation", [&] { coupon::ValidoCuota(db, nPresen, kInstalment); });
     std::unique_ptr<data::Recordset> rsCuota;
     timings.time("coupon query", [&] {
-        rsCuota = db.openRecordset(data::queries::couponInstalment(), data::RecordsetKind::Snapshot,
-                                   params);
+        rsCuota = db.openRecordset(moratorium::queries::couponInstalment(),
+                                   data::RecordsetKind::Snapshot, params);
     });
     coupon::CouponInputs inputs;
     timings.time("breakdown", [&] {
@@ -113,7 +113,7 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimin
     });
     coupon::CouponFormulas formulas;
     timings.time("formulas", [&] {
-        formulas = coupon::CargoFormulasCR(coupon::CouponRow::fromRecordset(*rsCuota), inputs,
+        formulas = coupon::CargoFormulasCR(moratorium::CouponRow::fromRecordset(*rsCuota), inputs,
                                            coupon::kCopiaVistaPrevia);
     });
     QByteArray vMancha;
@@ -130,10 +130,10 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimin
     });
     timings.time("mancha.bmp", [&] { coupon::ArchivoMancha(folder, vMancha).replace(); });
     timings.time("Manchas write",
-                 [&] { coupon::GraboManchas(db, nPresen, formulas.sBarra, vMancha); });
+                 [&] { moratorium::GraboManchas(db, nPresen, formulas.sBarra, vMancha); });
     timings.time("query again", [&] {
-        rsCuota = db.openRecordset(data::queries::couponInstalment(), data::RecordsetKind::Snapshot,
-                                   params);
+        rsCuota = db.openRecordset(moratorium::queries::couponInstalment(),
+                                   data::RecordsetKind::Snapshot, params);
     });
     std::optional<report::ReportDocument> document;
     timings.time("layout", [&] {

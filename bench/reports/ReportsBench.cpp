@@ -30,11 +30,11 @@
 #include "application/reports/SolicitudFinanciacion.h"
 #include "common/widgets/MessageRecorder.h"
 #include "data/Database.h"
-#include "data/ModUtiles.h"
-#include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
-#include "data/SystemLocation.h"
 #include "debt/CargoArrayLineas.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/MoratoriumQueries.h"
+#include "moratorium/SystemLocation.h"
 #include "report/ReportPreview.h"
 
 using namespace ley5127;
@@ -103,7 +103,7 @@ void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, StepTim
     std::unique_ptr<data::Recordset> rsPlanilla;
     timings.time("detail query", [&] {
         queries.push_back(bench::secondsOf([&] {
-            rsPlanilla = db.openRecordset(data::queries::determinationDetail(),
+            rsPlanilla = db.openRecordset(moratorium::queries::determinationDetail(),
                                           data::RecordsetKind::Dynaset, {nPresen});
             rsPlanilla->moveFirst();
         }));
@@ -176,9 +176,9 @@ int main(int argc, char** argv) {
         std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
                     secondsBetween(started, times.firstPageShown) * 1e3);
         timeCommand(window, "cmdPlanDeterm", started);
-        auto rsPresen = db->openRecordset(data::queries::presentationCheck(),
+        auto rsPresen = db->openRecordset(moratorium::queries::presentationCheck(),
                                           data::RecordsetKind::Dynaset, {nPresen});
-        const int sheetLines = db->openRecordset(data::queries::determinationDetail(),
+        const int sheetLines = db->openRecordset(moratorium::queries::determinationDetail(),
                                                  data::RecordsetKind::Snapshot, {nPresen})
                                    ->recordCount();
         std::printf("Presentation %d: %d lines on the sheet, %d pages; %d runs\n\n", nPresen,

@@ -1,7 +1,6 @@
 #include "MessageBoxes.h"
 
 #include "common/RuntimeError.h"
-#include "data/DbError.h"
 
 namespace ley5127::common {
 
@@ -40,13 +39,10 @@ void showBarcodeFailure(QWidget* parent) {
 }
 
 QString commandErrorText(const std::exception& error) {
-    if (const auto* engine = dynamic_cast<const data::DbError*>(&error)) {
-        if (engine->number() == data::ErrorNumber::TableNotFound) {
+    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) {
+        if (runtime->number() == kTableNotFoundError) {
             return MensajeUbicacionIncorrecta;
         }
-        return numberedErrorText(engine->number(), engine->description());
-    }
-    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) {
         return numberedErrorText(runtime->number(), runtime->description());
     }
     return QStringLiteral("Error ") + QString::fromUtf8(error.what());

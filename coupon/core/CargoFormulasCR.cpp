@@ -10,7 +10,7 @@
 #include "common/NumberFormat.h"
 #include "common/Patterns.h"
 #include "common/VariantDate.h"
-#include "data/OfficeCode.h"
+#include "moratorium/OfficeCode.h"
 
 namespace ley5127::coupon {
 
@@ -56,7 +56,7 @@ QString message(double reducedAmount, const QLocale& locale) {
 
 }  // namespace
 
-CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
+CouponFormulas CargoFormulasCR(const moratorium::CouponRow& row, const CouponInputs& inputs,
                                const QString& sCopia, const QLocale& locale) {
     const CouponFigures figures = workOutFigures(row, inputs, locale);
     FormulaList list;
@@ -64,8 +64,8 @@ CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
     list.setText(25, QStringLiteral("Ley= '5127/01'"));
     list.set(0, QStringLiteral("fCuit"),
              figures.taxpayerText + QStringLiteral(" / ") +
-                 data::officeCodeText(row.nCodDpcia,
-                                      QString::fromLatin1(common::patterns::kTwoDigits), locale),
+                 moratorium::officeCodeText(
+                     row.nCodDpcia, QString::fromLatin1(common::patterns::kTwoDigits), locale),
              Trailing::None);
     for (std::size_t line = 1; line < kResarcitoryLine; ++line) {
         list.set(static_cast<int>(line), QStringLiteral("f%1").arg(line),
@@ -85,7 +85,7 @@ CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
              Trailing::Blank);
     list.set(15, QStringLiteral("fImpLet"), common::ImporteEnLetras(figures.total),
              Trailing::Blank);
-    list.set(16, QStringLiteral("fDomicilio"), data::ArmoDomicilio(row.domicilio, locale),
+    list.set(16, QStringLiteral("fDomicilio"), moratorium::ArmoDomicilio(row.domicilio, locale),
              Trailing::Blank);
     list.set(20, QStringLiteral("fMsg"),
              figures.conInteres ? message(figures.total.toDouble() - inputs.dInteres, locale)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CouponFigures.h"
-#include "CouponRow.h"
+#include "moratorium/CouponRow.h"
 
 namespace ley5127::coupon {
 
@@ -32,7 +32,7 @@ struct CouponFormulas {
 // Values between quotes have their apostrophes doubled. Numbers and dates are formatted with
 // the locale's separators. Errors of the row's values (a null due date, a days-overdue count
 // beyond 16 bits, an amount out of range) throw common::RuntimeError.
-CouponFormulas CargoFormulasCR(const CouponRow& row, const CouponInputs& inputs,
+CouponFormulas CargoFormulasCR(const moratorium::CouponRow& row, const CouponInputs& inputs,
                                const QString& sCopia, const QLocale& locale = QLocale());
 
 }  // namespace ley5127::coupon

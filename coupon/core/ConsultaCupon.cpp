@@ -2,9 +2,9 @@
 
 #include "common/VariantNumber.h"
 #include "data/Database.h"
-#include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
 #include "debt/CargoArrayLineas.h"
+#include "moratorium/MoratoriumQueries.h"
 
 namespace ley5127::coupon {
 
@@ -38,10 +38,10 @@ std::unique_ptr<data::Recordset> CouponQuery::reabro(data::Database& db) const {
 CouponQuery Consulta(data::Database& db, int nPresen, int nCuota, double dInteresAnterior) {
     CouponQuery query;
     if (nCuota > 0) {
-        query.sConsulta = data::queries::couponInstalment();
+        query.sConsulta = moratorium::queries::couponInstalment();
         query.parametros = {nPresen, nCuota};
     } else {
-        query.sConsulta = data::queries::couponDownPayment();
+        query.sConsulta = moratorium::queries::couponDownPayment();
         query.parametros = {nPresen};
     }
     // The row and its breakdown from one state of each file.

@@ -1,9 +1,9 @@
 #include "CopiaCupon.h"
 
-#include "CouponRow.h"
 #include "LecturaBarras.h"
 #include "Pdf417Encoder.h"
 #include "Windows1252.h"
+#include "moratorium/CouponRow.h"
 
 namespace ley5127::coupon {
 
@@ -25,7 +25,7 @@ QByteArray manchaDe(const QString& sTextoPDF, const std::function<void()>& onPdf
 CouponCopy HagoCopia(const data::Recordset& rsCuota, const CouponInputs& inputs,
                      const QString& sCopia, const LectorBarras& lector,
                      const std::function<void()>& onPdfFailure, const QLocale& locale) {
-    const CouponRow row = CouponRow::fromRecordset(rsCuota);
+    const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(rsCuota);
     CouponCopy copy;
     copy.nPresen = row.nPresen;
     copy.formulas = CargoFormulasCR(row, inputs, sCopia, locale);

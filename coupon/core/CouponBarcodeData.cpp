@@ -16,21 +16,22 @@ const QString kCents = QStringLiteral("00000000000");  // an amount in cents, 11
 const QString kZeroField = QStringLiteral("00000000000");
 
 // The fields both barcodes open with: office, taxpayer number and the year of the due date.
-QString leadingFields(const CouponRow& row, const CouponFigures& figures, const QLocale& locale) {
+QString leadingFields(const moratorium::CouponRow& row, const CouponFigures& figures,
+                      const QLocale& locale) {
     const QDate fVencim = common::requireDate(row.fVencim);
     return kOffice + figures.taxpayerNumber +
            common::formatNumber(fVencim.year(), QStringLiteral("0000"), locale);
 }
 
-QString instalment(const CouponRow& row, const QLocale& locale) {
+QString instalment(const moratorium::CouponRow& row, const QLocale& locale) {
     return common::formatColumn(row.nCuota, QStringLiteral("00"), locale);
 }
 
-QString presentation(const CouponRow& row, const QLocale& locale) {
+QString presentation(const moratorium::CouponRow& row, const QLocale& locale) {
     return common::formatColumn(row.nPresen, QStringLiteral("000000"), locale);
 }
 
-QString dueDate(const CouponRow& row, const QLocale& locale) {
+QString dueDate(const moratorium::CouponRow& row, const QLocale& locale) {
     return common::formatDate(common::requireDate(row.fVencim), QStringLiteral("yyyymmdd"), locale);
 }
 
@@ -46,13 +47,14 @@ QString nameField(const QVariant& cApyNom) {
 
 }  // namespace
 
-QString code128Data(const CouponRow& row, const CouponFigures& figures, const QLocale& locale) {
+QString code128Data(const moratorium::CouponRow& row, const CouponFigures& figures,
+                    const QLocale& locale) {
     return leadingFields(row, figures, locale) + instalment(row, locale) +
            common::formatNumber(centsOf(figures.total), kCents, locale) + dueDate(row, locale) +
            presentation(row, locale);
 }
 
-QString textoPdf(const CouponRow& row, const debt::LineAmounts& aImpLinea,
+QString textoPdf(const moratorium::CouponRow& row, const debt::LineAmounts& aImpLinea,
                  const CouponFigures& figures, const QLocale& locale) {
     QString texto = leadingFields(row, figures, locale) + instalment(row, locale) +
                     presentation(row, locale) + dueDate(row, locale) + nameField(row.cApyNom);

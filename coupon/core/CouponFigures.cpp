@@ -14,7 +14,7 @@ constexpr int kDaysOverdueForInterest = 60;
 
 }  // namespace
 
-CouponFigures workOutFigures(const CouponRow& row, const CouponInputs& inputs,
+CouponFigures workOutFigures(const moratorium::CouponRow& row, const CouponInputs& inputs,
                              const QLocale& locale) {
     CouponFigures figures;
     const QVariant& taxpayer = isEmptyOrZero(row.nCuit) ? row.nCtaCte : row.nCuit;

@@ -5,9 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "CouponRow.h"
 #include "common/Currency.h"
 #include "debt/CouponDistribution.h"
+#include "moratorium/CouponRow.h"
 
 namespace ley5127::coupon {
 
@@ -33,7 +33,7 @@ struct CouponFigures {
 
 // Works them out. A null fVencim throws RuntimeError::invalidUseOfNull(), a days-overdue count
 // beyond 16 bits RuntimeError::overflow().
-CouponFigures workOutFigures(const CouponRow& row, const CouponInputs& inputs,
+CouponFigures workOutFigures(const moratorium::CouponRow& row, const CouponInputs& inputs,
                              const QLocale& locale);
 
 }  // namespace ley5127::coupon

@@ -1,25 +1,26 @@
 #include "PreparoCopia.h"
 
 #include "ManchaFile.h"
-#include "ManchasTable.h"
 #include "common/RuntimeError.h"
+#include "moratorium/ManchasTable.h"
 
 namespace ley5127::coupon {
 
 void GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
                  const QString& sBarra, const QByteArray& vMancha) {
     if (vMancha.isEmpty()) {
-        GraboManchas(db, nPresen, sBarra, {});
+        moratorium::GraboManchas(db, nPresen, sBarra, {});
         return;
     }
     // The row first, the file once the row is committed: a failure of either leaves the two
     // describing the same coupon.
     ArchivoMancha archivo(programFolder, vMancha);
-    const QList<ManchasRow> previous = GraboManchas(db, nPresen, sBarra, vMancha);
+    const QList<moratorium::ManchasRow> previous =
+        moratorium::GraboManchas(db, nPresen, sBarra, vMancha);
     try {
         archivo.replace();
     } catch (const common::RuntimeError&) {
-        RestauroManchas(db, previous);
+        moratorium::RestauroManchas(db, previous);
         throw;
     }
 }

@@ -1,12 +1,12 @@
 #include "CouponBooklet.h"
 
 #include "CouponDocument.h"
-#include "coupon/ValidoCuota.h"
 #include "coupon/core/ConsultaCupon.h"
-#include "coupon/core/CouponRow.h"
+#include "coupon/core/ValidoCuota.h"
 #include "data/Database.h"
-#include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
+#include "moratorium/CouponRow.h"
+#include "moratorium/MoratoriumRows.h"
 
 namespace ley5127::coupon {
 
@@ -24,7 +24,7 @@ std::vector<CouponCopy> copiesOf(const data::Recordset& rsCuota, const CouponInp
                                  const std::function<void()>& onPdfFailure, const QLocale& locale) {
     std::vector<CouponCopy> copies;
     copies.push_back(HagoCopia(rsCuota, inputs, sCopias.front(), lector, onPdfFailure, locale));
-    const CouponRow row = CouponRow::fromRecordset(rsCuota);
+    const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(rsCuota);
     for (qsizetype i = 1; i < sCopias.size(); ++i) {
         CouponCopy other = copies.front();
         other.formulas = CargoFormulasCR(row, inputs, sCopias[i], locale);
@@ -43,11 +43,7 @@ std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde) 
     if (desde == 0) {
         cuotas.push_back(0);
     }
-    const auto rows =
-        db.openRecordset(data::queries::planInstalmentsFrom(), data::RecordsetKind::Snapshot,
-                         {nPresen, std::max(desde, 1)});
-    for (; !rows->eof(); rows->moveNext()) {
-        const int nCuota = rows->field(QStringLiteral("nCuota")).toInt();
+    for (const int nCuota : moratorium::planInstalmentsFrom(db, nPresen, std::max(desde, 1))) {
         if (!ValidoCuota(db, nPresen, nCuota)) {
             cuotas.push_back(nCuota);
         }

@@ -6,7 +6,7 @@
 
 #include "data/Database.h"
 #include "data/LocalDatabaseFile.h"
-#include "data/SystemLocation.h"
+#include "moratorium/SystemLocation.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         if (args.size() == 4) {
             auto db = ley5127::data::Database::open(args.at(1));
             db->execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (?, ?)"),
-                        {ley5127::data::kLey, args.at(3)});
+                        {ley5127::moratorium::kLey, args.at(3)});
         }
     } catch (const ley5127::data::DbError& error) {
         err << error.number() << ' ' << error.description() << '\n';

@@ -7,9 +7,9 @@
 
 #include "FolderListDriver.h"
 #include "ModalDriver.h"
-#include "data/ui/FrmUbicacion.h"
+#include "location/FrmUbicacion.h"
 
-using ley5127::data::frmUbicacion;
+using ley5127::location::frmUbicacion;
 using ley5127::testing::clickFolder;
 using ley5127::testing::folderItem;
 

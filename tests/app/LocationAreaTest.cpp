@@ -15,8 +15,8 @@
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "data/Database.h"
-#include "data/ModUtiles.h"
-#include "data/SystemLocation.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/SystemLocation.h"
 #include "support/DbfFixture.h"
 #include "support/TestDatabase.h"
 
@@ -50,7 +50,7 @@ class SystemFolders {
     // Complete, but one file is damaged: its version byte is not dBASE's.
     QString withDamagedFile(const QString& name, const QString& file) {
         complete(name);
-        QFile damaged(QDir(ley5127::data::RutaDatos(path(name))).filePath(file));
+        QFile damaged(QDir(ley5127::moratorium::RutaDatos(path(name))).filePath(file));
         if (!damaged.open(QIODevice::ReadWrite) || !damaged.seek(0) || damaged.write("\x30") != 1) {
             throw std::runtime_error("cannot damage the file");
         }
@@ -73,7 +73,7 @@ class SystemFolders {
         return table;
     }
     void write(const QString& name, const QList<ley5127::testing::DbfTable>& tables) {
-        ley5127::testing::writeDbfTables(ley5127::data::RutaDatos(path(name)), tables);
+        ley5127::testing::writeDbfTables(ley5127::moratorium::RutaDatos(path(name)), tables);
     }
     QTemporaryDir dir_;
 };
@@ -112,9 +112,10 @@ QStringList linkDefinitions(Database& db) {
 
 QStringList linkDefinitionsTo(const QString& systemFolder) {
     QStringList expected;
-    for (const QString& table : ley5127::data::kLinkedTables) {
+    for (const QString& table : ley5127::moratorium::kLinkedTables) {
         expected << table + QLatin1Char('=') +
-                        ley5127::data::dbaseConnectText(ley5127::data::RutaDatos(systemFolder));
+                        ley5127::moratorium::dbaseConnectText(
+                            ley5127::moratorium::RutaDatos(systemFolder));
     }
     return expected;
 }
@@ -167,17 +168,17 @@ class LocationAreaTest : public QObject {
 };
 
 void LocationAreaTest::firstUseRemembersDefaultFolder() {
-    if (ley5127::data::ExisteArchivo(
-            ley5127::data::kMarkerFile,
-            ley5127::data::RutaDatos(ley5127::data::kDefaultSystemFolder))) {
+    if (ley5127::moratorium::ExisteArchivo(
+            ley5127::moratorium::kMarkerFile,
+            ley5127::moratorium::RutaDatos(ley5127::moratorium::kDefaultSystemFolder))) {
         QSKIP("this computer has a moratorium system in the default folder");
     }
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
     frmSolicitud window(program.db(), nullptr);
 
-    QCOMPARE(storedCamino(program.db()), ley5127::data::kDefaultSystemFolder);
-    QCOMPARE(txtCamino(window).text(), ley5127::data::kDefaultSystemFolder);
+    QCOMPARE(storedCamino(program.db()), ley5127::moratorium::kDefaultSystemFolder);
+    QCOMPARE(txtCamino(window).text(), ley5127::moratorium::kDefaultSystemFolder);
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text, kInvalidLocation);
     QCOMPARE(recorder.messages().first().title, QStringLiteral("DivadedazOza5127"));
@@ -375,7 +376,7 @@ void LocationAreaTest::linkInOneWindowServesTheOther() {
     }
 
     // A start-up never re-points definitions, even when the remembered folder is another one.
-    ley5127::data::GraboCamino(program.db(), ley5127::data::kLey, second);
+    ley5127::moratorium::GraboCamino(program.db(), ley5127::moratorium::kLey, second);
     frmSolicitud application(program.db(), nullptr);
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(txtCamino(application).text(), second);
@@ -411,9 +412,10 @@ void LocationAreaTest::damagedFileIsNamedNotTheFolder() {
     QCOMPARE(message.title, QStringLiteral("ARX"));
     QCOMPARE(message.icon, QMessageBox::Critical);
     QVERIFY2(message.text.startsWith(QStringLiteral("Error 3051 ")), qPrintable(message.text));
-    QVERIFY2(message.text.contains(QDir::toNativeSeparators(
-                 ley5127::data::RutaDatos(damaged) + QStringLiteral("t591Det.dbf: not a dBASE"))),
-             qPrintable(message.text));
+    QVERIFY2(
+        message.text.contains(QDir::toNativeSeparators(ley5127::moratorium::RutaDatos(damaged) +
+                                                       QStringLiteral("t591Det.dbf: not a dBASE"))),
+        qPrintable(message.text));
     QVERIFY(button(window, "CmdVincular").isEnabled());
     QVERIFY(linkDefinitions(program.db()).isEmpty());
 }

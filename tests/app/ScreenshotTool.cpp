@@ -10,7 +10,7 @@
 
 #include "ModalDriver.h"
 #include "app/Main.h"
-#include "data/SystemLocation.h"
+#include "moratorium/SystemLocation.h"
 #include "support/DbfFixture.h"
 #include "support/TestDatabase.h"
 
@@ -38,10 +38,10 @@ int main(int argc, char* argv[]) {
     // windows open linked, without the location message.
     ley5127::testing::TestDatabase program;
     const QString systemFolder = program.path(QStringLiteral("Ley5127"));
-    ley5127::testing::writeDbfTables(ley5127::data::RutaDatos(systemFolder),
+    ley5127::testing::writeDbfTables(ley5127::moratorium::RutaDatos(systemFolder),
                                      ley5127::testing::moratoriumTables({}));
     program.db().execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (?, ?)"),
-                         {ley5127::data::kLey, systemFolder});
+                         {ley5127::moratorium::kLey, systemFolder});
 
     ley5127::app::Programa programa;
     if (!ley5127::app::Main(programa, program.folder())) {

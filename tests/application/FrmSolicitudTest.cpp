@@ -6,12 +6,12 @@
 
 #include "app/ModalDriver.h"
 #include "application/FrmSolicitud.h"
-#include "application/SolicitudReports.h"
+#include "application/core/SolicitudReports.h"
 #include "common/RuntimeError.h"
 #include "common/widgets/MessageRecorder.h"
-#include "data/ModUtiles.h"
 #include "data/Recordset.h"
-#include "data/SystemLocation.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/SystemLocation.h"
 #include "support/TestDatabase.h"
 #include "support/WindowChild.h"
 
@@ -592,7 +592,7 @@ void FrmSolicitudTest::tablesUnlinkedAfterTheCheck() {
     ApplicationWindow window(program.db());
     QVERIFY(QTest::qWaitForWindowActive(&window.window()));
     window.check("101");
-    ley5127::data::BorroTabla(program.db(), QStringLiteral("t591Det"));
+    ley5127::moratorium::BorroTabla(program.db(), QStringLiteral("t591Det"));
 
     window.click("cmdImprimir");
     window.click("cmdPlanDeterm");

@@ -2,10 +2,10 @@
 
 #include "coupon/core/ConsultaCupon.h"
 #include "data/Database.h"
-#include "data/MoratoriumQueries.h"
-#include "data/SystemLocation.h"
 #include "data/dbf/DbaseModule.h"
 #include "debt/LineBalanceQueries.h"
+#include "moratorium/MoratoriumQueries.h"
+#include "moratorium/SystemLocation.h"
 
 namespace ley5127::contention {
 
@@ -25,7 +25,7 @@ QString rendered(const data::Recordset& rows) {
 }
 
 QString sheet(data::Database& db, int nPresen) {
-    return rendered(*db.openRecordset(data::queries::determinationDetail(),
+    return rendered(*db.openRecordset(moratorium::queries::determinationDetail(),
                                       data::RecordsetKind::Snapshot, {nPresen}));
 }
 
@@ -69,7 +69,7 @@ QString runProgramRead(data::Database& db, int which) {
 }
 
 void switchIndexOff(data::Database& db, const QString& dataFolder) {
-    for (const QString& table : data::kLinkedTables) {
+    for (const QString& table : moratorium::kLinkedTables) {
         db.execute(QStringLiteral("DROP TABLE temp.\"%1\"").arg(table));
         db.execute(QStringLiteral("CREATE VIRTUAL TABLE temp.\"%1\" USING %2(%3)")
                        .arg(table, QString::fromLatin1(dbf::kModuleName),

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QProcess>
 
-#include "data/ModUtiles.h"
-#include "data/SystemLocation.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/SystemLocation.h"
 #include "support/TestDatabase.h"
 
 using ley5127::data::DbError;
@@ -33,8 +33,8 @@ TEST(LinkedTables, SurviveReopeningAndStayReadableBySqlite3) {
     scratch.linkMoratorium(kOnePresentation);
     scratch.reopen();
     EXPECT_EQ(countPresentations(scratch.db()), 1);
-    for (const QString& table : ley5127::data::kLinkedTables) {
-        EXPECT_TRUE(ley5127::data::ExisteTabla(scratch.db(), table)) << table.toStdString();
+    for (const QString& table : ley5127::moratorium::kLinkedTables) {
+        EXPECT_TRUE(ley5127::moratorium::ExisteTabla(scratch.db(), table)) << table.toStdString();
     }
 
     QProcess sqlite;
@@ -61,8 +61,8 @@ TEST(LinkedTables, RemovableAfterTheirFolderVanished) {
         EXPECT_EQ(error.number(), 3044);
         EXPECT_TRUE(error.description().contains("Datos")) << error.description().toStdString();
     }
-    for (const QString& table : ley5127::data::kLinkedTables) {
-        ley5127::data::BorroTabla(scratch.db(), table);
+    for (const QString& table : ley5127::moratorium::kLinkedTables) {
+        ley5127::moratorium::BorroTabla(scratch.db(), table);
     }
     try {
         countPresentations(scratch.db());
@@ -70,7 +70,7 @@ TEST(LinkedTables, RemovableAfterTheirFolderVanished) {
     } catch (const DbError& error) {
         EXPECT_EQ(error.number(), 3078);
     }
-    EXPECT_FALSE(ley5127::data::ExisteTabla(scratch.db(), "t591Pres"));
+    EXPECT_FALSE(ley5127::moratorium::ExisteTabla(scratch.db(), "t591Pres"));
     Q_UNUSED(dataFolder);
 }
 
@@ -107,7 +107,7 @@ TEST(LinkedTables, SourceFileMatchedWithoutRegardToCase) {
     DbfTable table{"t591Loca", {{{"NCODLOC", 5}, {"CNOMLOC", "SAN MIGUEL"}}}};
     table.file = "T591LOCA.DBF";
     ley5127::testing::writeDbfTables(folder, {table});
-    ley5127::data::VinculoTabla(scratch.db(), "t591Loca", folder);
+    ley5127::moratorium::VinculoTabla(scratch.db(), "t591Loca", folder);
     auto rows = scratch.db().openRecordset("SELECT cnomloc FROM T591LOCA WHERE ncodloc = ?",
                                            RecordsetKind::Snapshot, {5});
     ASSERT_EQ(rows->recordCount(), 1);

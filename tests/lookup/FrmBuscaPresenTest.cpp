@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "common/widgets/MessageRecorder.h"
-#include "data/ModUtiles.h"
 #include "lookup/FrmBuscaPresen.h"
 #include "lookup/RecordNavigator.h"
+#include "moratorium/ModUtiles.h"
 #include "support/TestDatabase.h"
 
 using ley5127::common::MessageRecorder;
@@ -172,7 +172,7 @@ class FrmBuscaPresenTest : public QObject {
         clsBuscaPresenta result;
         FrmBuscaPresen dialog(scratch_->db(), result, nullptr);
         typeText(dialog, "ñ");
-        ley5127::data::BorroTabla(scratch_->db(), "t591Pres");
+        ley5127::moratorium::BorroTabla(scratch_->db(), "t591Pres");
         typeText(dialog, "e");
         QCOMPARE(messages.messages().size(), 1);
         QCOMPARE(shownNames(dialog), (QStringList{"NUÑEZ MARÍA", "nuñez pedro"}));

@@ -4,9 +4,9 @@
 #include "common/RuntimeError.h"
 #include "report/LayoutFile.h"
 #include "report/PdfOutput.h"
-#include "report/RecordsetData.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
+#include "rows/RecordsetRows.h"
 #include "support/PdfProbe.h"
 #include "support/TestDatabase.h"
 
@@ -61,7 +61,7 @@ TEST(ReportTest, SummingTextThatIsNoNumberIsATypeMismatch) {
     }
 }
 
-TEST(RecordsetDataTest, AQueryFeedsTheReportWithColumnsMatchedWithoutCase) {
+TEST(RecordsetRowsTest, AQueryFeedsTheReportWithColumnsMatchedWithoutCase) {
     ley5127::testing::TestDatabase database;
     const auto rows = database.db().openRecordset(
         QStringLiteral("SELECT 1 AS nlinea, 'Primera' AS CONCEPTO, '2001-05-02' AS fecha, "
@@ -69,7 +69,7 @@ TEST(RecordsetDataTest, AQueryFeedsTheReportWithColumnsMatchedWithoutCase) {
                        "SELECT 2, 'Segunda', '2001-05-03', 20.5"),
         data::RecordsetKind::Snapshot);
     Report report = sheetReport();
-    report.setData(std::make_shared<RecordsetData>(*rows));
+    report.setData(rows::recordsetRows(*rows));
     const QString path = database.path(QStringLiteral("sheet.pdf"));
     writePdf(report.prepare(testing::testLocale()), path);
     const auto pages = testing::readPdfText(path);

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "data/LocalDatabaseFile.h"
-#include "data/ModUtiles.h"
-#include "data/SystemLocation.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/SystemLocation.h"
 
 namespace ley5127::testing {
 
@@ -32,10 +32,10 @@ data::Database& TestDatabase::db() {
 }
 
 QString TestDatabase::linkMoratorium(const QList<DbfTable>& withRows) {
-    const QString dataFolder = data::RutaDatos(path(QStringLiteral("sistema")));
+    const QString dataFolder = moratorium::RutaDatos(path(QStringLiteral("sistema")));
     writeDbfTables(dataFolder, moratoriumTables(withRows));
-    for (const QString& table : data::kLinkedTables) {
-        data::VinculoTabla(db(), table, dataFolder);
+    for (const QString& table : moratorium::kLinkedTables) {
+        moratorium::VinculoTabla(db(), table, dataFolder);
     }
     return dataFolder;
 }

@@ -10,8 +10,8 @@
 #include "application/FrmSolicitud.h"
 #include "application/reports/RenderedSolicitudReports.h"
 #include "common/widgets/MessageRecorder.h"
-#include "data/ModUtiles.h"
-#include "data/SystemLocation.h"
+#include "moratorium/ModUtiles.h"
+#include "moratorium/SystemLocation.h"
 #include "report/ProgramPrinter.h"
 #include "report/ReportPreview.h"
 
@@ -101,7 +101,7 @@ TEST_F(PrintCommandsTest, SheetWithoutLinkedTablesIsReportedAndTheWindowStaysUsa
     EXPECT_EQ(report::programPrinter().pageLayout().orientation(), QPageLayout::Portrait);
 
     // Linked again, the same window prints the sheet.
-    data::VinculoTabla(unlinked.db(), QStringLiteral("t591Det"), unlinked.dataFolder());
+    moratorium::VinculoTabla(unlinked.db(), QStringLiteral("t591Det"), unlinked.dataFolder());
     const auto seen = printWith("cmdPlanDeterm");
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->pages, 1);

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "data/Database.h"
-#include "data/MoratoriumQueries.h"
 #include "debt/CargoArrayLineas.h"
+#include "moratorium/MoratoriumQueries.h"
 #include "report/PdfOutput.h"
 #include "report/ReportDocument.h"
 
@@ -176,7 +176,7 @@ LinkedProgram::LinkedProgram() {
 }
 
 std::unique_ptr<data::Recordset> openPresentation(data::Database& db, int nPresen) {
-    auto rsPresen = db.openRecordset(data::queries::presentationCheck(),
+    auto rsPresen = db.openRecordset(moratorium::queries::presentationCheck(),
                                      data::RecordsetKind::Dynaset, {nPresen});
     if (rsPresen->eof()) {
         throw std::runtime_error("no such presentation in the fixture");
@@ -185,7 +185,7 @@ std::unique_ptr<data::Recordset> openPresentation(data::Database& db, int nPrese
 }
 
 std::unique_ptr<data::Recordset> openPlanilla(data::Database& db, int nPresen) {
-    auto rsPlanilla = db.openRecordset(data::queries::determinationDetail(),
+    auto rsPlanilla = db.openRecordset(moratorium::queries::determinationDetail(),
                                        data::RecordsetKind::Dynaset, {nPresen});
     rsPlanilla->moveFirst();
     return rsPlanilla;

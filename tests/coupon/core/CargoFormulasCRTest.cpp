@@ -20,7 +20,7 @@ const QString kMessage100 = QStringLiteral(
     "a $100,00. Concurra a la Casa Central de la A.R.X.-  Av. Libertad 215 -, o Receptoría más "
     "cercana a su domicilio para acceder al beneficio.'");
 
-std::vector<Formula> formulasOf(const CouponRow& row, const CouponInputs& inputs,
+std::vector<Formula> formulasOf(const moratorium::CouponRow& row, const CouponInputs& inputs,
                                 const QString& sCopia = kCopiaVistaPrevia) {
     return CargoFormulasCR(row, inputs, sCopia, kArgentina).formulas;
 }
@@ -92,7 +92,7 @@ TEST(CargoFormulasCR, CopiesDifferOnlyInTheirLabel) {
 
 TEST(CargoFormulasCR, TaxpayerWithoutCuitShowsTheAccountNumber) {
     for (const QVariant& noCuit : {QVariant(0), QVariant()}) {
-        CouponRow row = instalmentRow();
+        moratorium::CouponRow row = instalmentRow();
         row.nCuit = noCuit;
         row.nCtaCte = 20123456789.0;
         EXPECT_EQ(formulaNamed(formulasOf(row, instalmentInputs()), "fCuit"),
@@ -101,14 +101,14 @@ TEST(CargoFormulasCR, TaxpayerWithoutCuitShowsTheAccountNumber) {
 }
 
 TEST(CargoFormulasCR, EmptyOfficeCodeShowsAsZeroZero) {
-    CouponRow row = instalmentRow();
+    moratorium::CouponRow row = instalmentRow();
     row.nCodDpcia = QVariant();
     EXPECT_EQ(formulaNamed(formulasOf(row, instalmentInputs()), "fCuit"),
               QStringLiteral("fCuit='20-12345678-9 / 00'"));
 }
 
 TEST(CargoFormulasCR, DownPaymentHasNoInterestButStillTheAsteriskAndTheMessage) {
-    CouponRow row = instalmentRow();
+    moratorium::CouponRow row = instalmentRow();
     row.nCuota = 0;
     row.fVencim = QStringLiteral("2002-01-10");
     CouponInputs inputs = instalmentInputs();
@@ -149,7 +149,7 @@ TEST(CargoFormulasCR, InterestConditionWithoutTheBox) {
 }
 
 TEST(CargoFormulasCR, ApostrophesAreDoubledAndEveryFormulaReadsBack) {
-    CouponRow row = instalmentRow();
+    moratorium::CouponRow row = instalmentRow();
     row.cApyNom = QStringLiteral("D'ANGELO, MARÍA");
     row.domicilio.cNomCalle = QStringLiteral("O'HIGGINS");
     const std::vector<Formula> formulas = formulasOf(row, instalmentInputs());
@@ -165,7 +165,7 @@ TEST(CargoFormulasCR, ApostrophesAreDoubledAndEveryFormulaReadsBack) {
 }
 
 TEST(CargoFormulasCR, RowValuesThatCannotBeUsedAreErrors) {
-    CouponRow noDueDate = instalmentRow();
+    moratorium::CouponRow noDueDate = instalmentRow();
     noDueDate.fVencim = QVariant();
     EXPECT_EQ(errorNumberOf([&] { formulasOf(noDueDate, instalmentInputs()); }), 94);
 

@@ -6,8 +6,8 @@
 #include "CouponFixture.h"
 #include "coupon/core/CouponBarcodeData.h"
 #include "data/Database.h"
-#include "data/MoratoriumQueries.h"
 #include "data/Recordset.h"
+#include "moratorium/MoratoriumQueries.h"
 #include "support/ErrorNumber.h"
 
 namespace ley5127::coupon {
@@ -36,7 +36,7 @@ class ConsultaCuponTest : public ::testing::Test {
 
 TEST_F(ConsultaCuponTest, InstalmentZeroTakesTheDownPaymentForm) {
     const CouponQuery query = Consulta(db(), kTypeTwoPlan, 0, 99);
-    EXPECT_EQ(query.sConsulta, data::queries::couponDownPayment());
+    EXPECT_EQ(query.sConsulta, moratorium::queries::couponDownPayment());
     EXPECT_EQ(query.parametros, QVariantList({kTypeTwoPlan}));
     ASSERT_EQ(query.rsCuota->recordCount(), 1);
     EXPECT_EQ(query.rsCuota->field("nCuota").toInt(), 0);
@@ -47,7 +47,7 @@ TEST_F(ConsultaCuponTest, InstalmentZeroTakesTheDownPaymentForm) {
 
 TEST_F(ConsultaCuponTest, InstalmentAboveZeroTakesTheInstalmentForm) {
     const CouponQuery query = Consulta(db(), kTypeOnePlan, 2, 0);
-    EXPECT_EQ(query.sConsulta, data::queries::couponInstalment());
+    EXPECT_EQ(query.sConsulta, moratorium::queries::couponInstalment());
     EXPECT_EQ(query.parametros, QVariantList({kTypeOnePlan, 2}));
     ASSERT_EQ(query.rsCuota->recordCount(), 1);
     EXPECT_EQ(query.rsCuota->field("nCuota").toInt(), 2);
@@ -100,7 +100,7 @@ TEST(ConsultaCuponEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment)
         inputs.aImpLinea = lines;
         inputs.dInteres = query.dInteres;
         inputs.hoy = QDate(2002, 1, 10);
-        const CouponRow row = CouponRow::fromRecordset(*query.rsCuota);
+        const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(*query.rsCuota);
         const CouponFigures figures = workOutFigures(row, inputs, locale);
         // Office, taxpayer, year, instalment, amount in cents, due date, presentation.
         EXPECT_EQ(code128Data(row, figures, locale),

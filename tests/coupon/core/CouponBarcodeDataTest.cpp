@@ -15,15 +15,18 @@ using testing::instalmentRow;
 
 const QLocale kArgentina(QLocale::Spanish, QLocale::Argentina);
 
-CouponFormulas barcodesOf(const CouponRow& row, const CouponInputs& inputs = instalmentInputs()) {
+CouponFormulas barcodesOf(const moratorium::CouponRow& row,
+                          const CouponInputs& inputs = instalmentInputs()) {
     return CargoFormulasCR(row, inputs, kCopiaVistaPrevia, kArgentina);
 }
 
-QString code128DataOf(const CouponRow& row, const CouponInputs& inputs = instalmentInputs()) {
+QString code128DataOf(const moratorium::CouponRow& row,
+                      const CouponInputs& inputs = instalmentInputs()) {
     return code128Data(row, workOutFigures(row, inputs, kArgentina), kArgentina);
 }
 
-QString textoPdfOf(const CouponRow& row, const CouponInputs& inputs = instalmentInputs()) {
+QString textoPdfOf(const moratorium::CouponRow& row,
+                   const CouponInputs& inputs = instalmentInputs()) {
     return textoPdf(row, inputs.aImpLinea, workOutFigures(row, inputs, kArgentina), kArgentina);
 }
 
@@ -60,7 +63,7 @@ TEST(TextoPdf, NameIsCutOrFilledToThirtyCharactersTheSymbolCanCarry) {
         {QString(), QString(30, u' ')},
     };
     for (const auto& [name, field] : names) {
-        CouponRow row = instalmentRow();
+        moratorium::CouponRow row = instalmentRow();
         row.cApyNom = name.isNull() ? QVariant() : QVariant(name);
         const QString texto = textoPdfOf(row);
         EXPECT_EQ(texto.mid(34, 30), field) << name.toStdString();
@@ -69,7 +72,7 @@ TEST(TextoPdf, NameIsCutOrFilledToThirtyCharactersTheSymbolCanCarry) {
 }
 
 TEST(CouponBarcodes, TaxpayerWithoutCuitCarriesTheAccountNumberInBoth) {
-    CouponRow row = instalmentRow();
+    moratorium::CouponRow row = instalmentRow();
     row.nCuit = 0;
     row.nCtaCte = 1234567;
     EXPECT_EQ(code128DataOf(row).mid(3, 11), QStringLiteral("00001234567"));
@@ -77,7 +80,7 @@ TEST(CouponBarcodes, TaxpayerWithoutCuitCarriesTheAccountNumberInBoth) {
 }
 
 TEST(CouponBarcodes, DownPaymentCarriesInstalmentZeroAndThePresentationDate) {
-    CouponRow row = instalmentRow();
+    moratorium::CouponRow row = instalmentRow();
     row.nCuota = 0;
     row.fVencim = QStringLiteral("2002-01-10");
     CouponInputs inputs = instalmentInputs();
@@ -90,7 +93,7 @@ TEST(CouponBarcodes, DownPaymentCarriesInstalmentZeroAndThePresentationDate) {
 }
 
 TEST(CouponBarcodes, NumbersWiderThanTheirFieldLengthenTheData) {
-    CouponRow row = instalmentRow();
+    moratorium::CouponRow row = instalmentRow();
     row.nPresen = 1234567;
     CouponInputs inputs = instalmentInputs();
     inputs.aImpLinea[1] = Currency::fromDouble(1'000'000'000.0);  // 12 digits in cents

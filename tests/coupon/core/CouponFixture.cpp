@@ -43,8 +43,8 @@ QVariantMap taxCode(const QString& code, int line) {
 
 }  // namespace
 
-CouponRow instalmentRow() {
-    CouponRow row;
+moratorium::CouponRow instalmentRow() {
+    moratorium::CouponRow row;
     row.nPresen = kTypeOnePlan;
     row.nCuit = 20123456789.0;
     row.nCtaCte = 1234567;

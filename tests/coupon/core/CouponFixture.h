@@ -4,13 +4,13 @@
 #include <QVariantMap>
 
 #include "coupon/core/CouponFigures.h"
-#include "coupon/core/CouponRow.h"
+#include "moratorium/CouponRow.h"
 #include "support/TestDatabase.h"
 
 namespace ley5127::coupon::testing {
 
 // Instalment 3 of presentation 1234, due 15/02/2002, of taxpayer 20-12345678-9 at office 7.
-CouponRow instalmentRow();
+moratorium::CouponRow instalmentRow();
 
 // Lines 1, 2, 10 and 11 adding up to 100.00, interest 15.50, made on 01/03/2002 with the
 // interest box ticked.

@@ -113,7 +113,9 @@ class CouponOutputTest : public ::testing::Test {
         made.dInteres = query_.dInteres;
         return made;
     }
-    CouponRow row() const { return CouponRow::fromRecordset(*query_.rsCuota); }
+    moratorium::CouponRow row() const {
+        return moratorium::CouponRow::fromRecordset(*query_.rsCuota);
+    }
     CouponFormulas formulas(const QString& sCopia) const {
         return CargoFormulasCR(row(), inputs(), sCopia);
     }

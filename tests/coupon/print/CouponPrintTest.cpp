@@ -80,7 +80,7 @@ TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable
     CouponInputs inputs;
     inputs.aImpLinea = window.cupon().aImpLinea;
     inputs.dInteres = window.cupon().dInteres;
-    const CouponRow couponRow = CouponRow::fromRecordset(row);
+    const moratorium::CouponRow couponRow = moratorium::CouponRow::fromRecordset(row);
     const CouponFigures figures = workOutFigures(couponRow, inputs, QLocale());
     const QByteArray digits = (code128Data(couponRow, figures, QLocale()) + "0").toLatin1();
     const QByteArray pdfData =

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <optional>
+
+#include "ComputerDrives.h"
+
+class QComboBox;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ley5127::location {
+
+// The folder picker: a drive list and a folder list showing the current folder with the folders
+// above it and its subfolders below it. A double click opens a folder; a single click only
+// highlights it. "Aceptar" hands back the current (last opened) folder.
+class frmUbicacion : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Starts at the root of the system drive, or at the first drive when it is not offered.
+    explicit frmUbicacion(QWidget* owner, QStringList drives = computerDrives());
+
+    // The current folder with the platform's separators.
+    QString carpetaActual() const;
+
+    // Opens a fresh picker modally; the accepted folder, or nothing when cancelled.
+    static std::optional<QString> ElijoCarpeta(QWidget* owner);
+
+  private:
+    void drvUnidad_Change(int index);
+    void dirCarpeta_DblClick(QTreeWidgetItem* item);
+    // Makes the folder current; false, with nothing changed, when it cannot be read.
+    bool abroCarpeta(const QString& folder);
+    void muestroCarpeta();
+
+    QStringList drives_;
+    int unidad_ = 0;
+    QString carpeta_;
+    QComboBox* drvUnidad_;
+    QTreeWidget* dirCarpeta_;
+    QPushButton* cmdAceptar_;
+    QPushButton* cmdCancelar_;
+};
+
+}  // namespace ley5127::location

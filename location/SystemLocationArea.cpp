@@ -1,0 +1,142 @@
+#include "SystemLocationArea.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FrmUbicacion.h"
+#include "common/widgets/MessageBoxes.h"
+#include "common/widgets/Twips.h"
+#include "common/widgets/WidgetLook.h"
+#include "moratorium/SystemLocation.h"
+
+namespace ley5127::location {
+
+SystemLocationArea::SystemLocationArea(data::Database& baseDatos, QWidget* parent)
+    : QWidget(parent),
+      ubicaciones_(baseDatos),
+      Label2_(new QLabel(QStringLiteral("Ubicación Sistema Ley5127:"), this)),
+      TxtCamino_(new QLineEdit(this)),
+      cmdUbicacion_(new QPushButton(QStringLiteral("..."), this)),
+      CmdVincular_(new QPushButton(QStringLiteral("Vincular"), this)) {
+    setObjectName(QStringLiteral("SystemLocationArea"));
+    resize(common::twipsSize(5955, 720));
+
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_->setGeometry(common::twipsRect(0, 15, 2475, 330));
+    common::setBold(*Label2_);
+    common::setColour(*Label2_, QPalette::WindowText, QColor(0, 0, 192));
+
+    TxtCamino_->setObjectName(QStringLiteral("TxtCamino"));
+    TxtCamino_->setGeometry(common::twipsRect(2445, 0, 3090, 345));
+    TxtCamino_->setMaxLength(kMaxFolderLength);
+    common::setBold(*TxtCamino_);
+    common::setColour(*TxtCamino_, QPalette::Text, QColor(0, 0, 255));
+
+    cmdUbicacion_->setObjectName(QStringLiteral("cmdUbicacion"));
+    cmdUbicacion_->setGeometry(common::twipsRect(5580, 0, 375, 375));
+    cmdUbicacion_->setToolTip(
+        QStringLiteral("Indique la carpeta donde se encuentra el Sistema de Moratorias"));
+
+    CmdVincular_->setObjectName(QStringLiteral("CmdVincular"));
+    CmdVincular_->setGeometry(common::twipsRect(4500, 390, 1005, 330));
+    common::setBold(*CmdVincular_);
+    // Inside a dialog the first auto-default button would take Enter from every box of the
+    // window: Enter in the location box or a number field must not open the picker or link.
+    cmdUbicacion_->setAutoDefault(false);
+    CmdVincular_->setAutoDefault(false);
+
+    // Any change of the folder, typed or set by the program, asks for a new link.
+    connect(TxtCamino_, &QLineEdit::textChanged, CmdVincular_,
+            [this] { CmdVincular_->setEnabled(true); });
+    connect(cmdUbicacion_, &QPushButton::clicked, this, &SystemLocationArea::cmdUbicacion_Click);
+    connect(CmdVincular_, &QPushButton::clicked, this, &SystemLocationArea::Vincular);
+}
+
+void SystemLocationArea::CargoUbicacion() {
+    QString camino;
+    try {
+        camino = ubicaciones_.caminoRecordado();
+    } catch (const data::DbError& error) {
+        common::showCommandError(window(), error);
+        CmdVincular_->setEnabled(true);
+        return;
+    }
+    muestroCamino(camino);
+    rutaDatos_ = moratorium::RutaDatos(camino);
+    if (!moratorium::LocationService::esUbicacionValida(rutaDatos_)) {
+        informoUbicacionIncorrecta();
+        CmdVincular_->setEnabled(true);
+        return;
+    }
+    if (const std::optional<data::DbError> falla = ubicaciones_.vinculoTablas(rutaDatos_, false)) {
+        informoFallaVinculo(*falla);
+        CmdVincular_->setEnabled(true);
+        return;
+    }
+    CmdVincular_->setEnabled(false);
+}
+
+void SystemLocationArea::muestroCamino(const QString& camino) {
+    TxtCamino_->setText(camino);
+    TxtCamino_->setCursorPosition(0);
+}
+
+void SystemLocationArea::Vincular() {
+    rutaDatos_ = moratorium::RutaDatos(TxtCamino_->text());
+    const bool existe = moratorium::LocationService::esUbicacionValida(rutaDatos_);
+    const std::optional<data::DbError> falla =
+        existe ? ubicaciones_.vinculoTablas(rutaDatos_, true) : std::nullopt;
+    if (!existe || falla) {
+        if (falla) {
+            informoFallaVinculo(*falla);
+        } else {
+            informoUbicacionIncorrecta();
+        }
+        CmdVincular_->setEnabled(true);
+        TxtCamino_->setFocus();
+        return;
+    }
+    // The data folder above comes from the text as typed; only one trailing separator is
+    // dropped from the folder remembered, so a text ending in two keeps one.
+    QString camino = TxtCamino_->text();
+    if (camino.endsWith(QDir::separator())) {
+        camino.chop(1);
+        TxtCamino_->setText(camino);
+    }
+    try {
+        ubicaciones_.recuerdoCamino(camino);
+    } catch (const data::DbError& error) {
+        common::showCommandError(window(), error);
+        return;
+    }
+    CmdVincular_->setEnabled(false);
+}
+
+void SystemLocationArea::informoFallaVinculo(const data::DbError& falla) {
+    // A missing file or folder means a wrong location; a damaged file, a file being written or
+    // a busy database is said as it is, so the clerk can tell who must mend what.
+    if (moratorium::LocationService::esUbicacionIncorrecta(falla)) {
+        informoUbicacionIncorrecta();
+    } else {
+        common::showCommandError(window(), falla);
+    }
+}
+
+void SystemLocationArea::cmdUbicacion_Click() {
+    const std::optional<QString> carpeta = frmUbicacion::ElijoCarpeta(window());
+    if (carpeta && carpeta->size() > kMaxFolderLength) {
+        // The box and Camino hold 70 characters; a cut path would name another folder.
+        informoUbicacionIncorrecta();
+    } else if (carpeta) {
+        muestroCamino(*carpeta);
+    }
+    CmdVincular_->setEnabled(true);
+}
+
+void SystemLocationArea::informoUbicacionIncorrecta() {
+    common::showPlainMessage(window(), kInvalidLocationText);
+}
+
+}  // namespace ley5127::location

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "moratorium/LocationService.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ley5127::data {
+class Database;
+}
+
+namespace ley5127::location {
+
+// The strip along the top of both print windows that names the moratorium system's folder and
+// links its six tables: the remembered folder in an editable box, "..." to pick one and
+// "Vincular" to link again. The definitions live in the local database, so a link made in one
+// window serves the other and later runs.
+class SystemLocationArea : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kMaxFolderLength = 70;
+    static inline const QString kInvalidLocationText = QStringLiteral(
+        "La Ruta Especificada NO ES CORRECTA, Ingrese y haga click en el Botón VINCULAR");
+
+    SystemLocationArea(data::Database& baseDatos, QWidget* parent);
+
+    // The location start-up of a print window: reads (or first creates) the remembered folder
+    // and links whichever of the six tables are not linked yet, leaving existing ones alone.
+    void CargoUbicacion();
+
+    // Links the six tables again from the folder in the box and remembers that folder.
+    void Vincular();
+
+    // The data folder of the last start-up or link.
+    const QString& rutaDatos() const { return rutaDatos_; }
+
+  private:
+    // Puts a folder in the box showing its beginning, as a long path is read from the left.
+    void muestroCamino(const QString& camino);
+    void cmdUbicacion_Click();
+    void informoUbicacionIncorrecta();
+    // The message for a link that failed: the wrong-location message when a file or the folder
+    // is missing, else the critical box with the error (a damaged file named with its problem).
+    void informoFallaVinculo(const data::DbError& falla);
+
+    moratorium::LocationService ubicaciones_;
+    QString rutaDatos_;
+    QLabel* Label2_;
+    QLineEdit* TxtCamino_;
+    QPushButton* cmdUbicacion_;
+    QPushButton* CmdVincular_;
+};
+
+}  // namespace ley5127::location
