@@ -51,9 +51,10 @@ QFont numberFieldFont() {
 }  // namespace
 
 frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner)
-    : frmSolicitud(baseDatos, owner, programSolicitudReports()) {}
+    : frmSolicitud(baseDatos, owner, core::programSolicitudReports()) {}
 
-frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner, SolicitudReports& reports)
+frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
+                           core::SolicitudReports& reports)
     : QDialog(owner),
       baseDatos_(baseDatos),
       reports_(reports),
@@ -121,14 +122,14 @@ void frmSolicitud::placeControls() {
 }
 
 void frmSolicitud::ValidoPresentacion() {
-    const int nPresen = presentationNumber(MskPresen_->displayText());
+    const int nPresen = core::presentationNumber(MskPresen_->displayText());
     if (nPresen <= 0) {
         return;  // an empty or zero field keeps the presentation validated before
     }
     rsPresen_.reset();
     try {
         rsPresen_ = moratorium::openPresentationCheck(baseDatos_, nPresen);
-        if (const std::optional<QString> rejection = presentationRejection(*rsPresen_)) {
+        if (const std::optional<QString> rejection = core::presentationRejection(*rsPresen_)) {
             rsPresen_.reset();
             common::showCriticalMessage(this, *rejection);
             return;
@@ -181,7 +182,7 @@ void frmSolicitud::cmdPlanDeterm_Click() {
         rsPlanilla_.reset();
         rsPlanilla_ = moratorium::openDeterminationDetail(baseDatos_, validatedPresentation());
         rsPlanilla_->moveFirst();
-        const QString problem = determinationSheetProblem(*rsPlanilla_);
+        const QString problem = core::determinationSheetProblem(*rsPlanilla_);
         if (!problem.isEmpty()) {
             common::showCriticalMessage(this, problem);
             return;

@@ -19,9 +19,11 @@ namespace ley5127::location {
 class SystemLocationArea;
 }
 
-namespace ley5127::application {
-
+namespace ley5127::application::core {
 class SolicitudReports;
+}
+
+namespace ley5127::application {
 
 // The window that prints a presentation's financing application and determination sheet. The
 // presentation typed or found is checked when the number field loses the focus; the row that
@@ -32,7 +34,7 @@ class frmSolicitud : public QDialog {
   public:
     // Loading the window runs the location start-up, so it may show the location message.
     frmSolicitud(data::Database& baseDatos, QWidget* owner);
-    frmSolicitud(data::Database& baseDatos, QWidget* owner, SolicitudReports& reports);
+    frmSolicitud(data::Database& baseDatos, QWidget* owner, core::SolicitudReports& reports);
     ~frmSolicitud() override;
 
     // The validated presentation, or none.
@@ -52,7 +54,7 @@ class frmSolicitud : public QDialog {
     int validatedPresentation() const;
 
     data::Database& baseDatos_;
-    SolicitudReports& reports_;
+    core::SolicitudReports& reports_;
     location::SystemLocationArea* ubicacion_;
     QGroupBox* frame_;  // the captionless frame around the presentation's controls
     QLineEdit* MskPresen_;

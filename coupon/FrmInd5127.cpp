@@ -82,7 +82,7 @@ QCheckBox* tickedHiddenBox(const char* name, const QString& text, QWidget* paren
 QString mensajeDeError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const BarraIlegible& ilegible) {
+    } catch (const core::BarraIlegible& ilegible) {
         return ilegible.mensaje();
     } catch (const std::exception& other) {
         return common::commandErrorText(other);
@@ -92,9 +92,9 @@ QString mensajeDeError(const std::exception_ptr& error) {
 }  // namespace
 
 FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner)
-    : FrmInd5127(baseDatos, owner, CouponOutput::program()) {}
+    : FrmInd5127(baseDatos, owner, output::CouponOutput::program()) {}
 
-FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput output)
+FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output)
     : QDialog(owner),
       baseDatos_(baseDatos),
       output_(std::move(output)),
@@ -127,19 +127,19 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput o
     new common::FieldLeaveCheck(*MskCuota_, [this] { cuotaVaciaEsCero(); });
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmInd5127::cmdSeleccionar_Click);
     connect(CmdVistaPrevia_, &QPushButton::clicked, this,
-            [this] { runCouponCommand(Destino::VistaPrevia); });
+            [this] { runCouponCommand(output::Destino::VistaPrevia); });
     connect(CmdImprime_, &QPushButton::clicked, this,
-            [this] { runCouponCommand(Destino::Impresora); });
+            [this] { runCouponCommand(output::Destino::Impresora); });
     auto* talonario = new QMenu(CmdTalonario_);
     talonario->setObjectName(QStringLiteral("MenuTalonario"));
     QAction* contribuyente = talonario->addAction(QStringLiteral("Sólo &P/Contribuyente"));
     contribuyente->setObjectName(QStringLiteral("TalonarioContribuyente"));
     connect(contribuyente, &QAction::triggered, this,
-            [this] { runBookletCommand(CopiasTalonario::Contribuyente); });
+            [this] { runBookletCommand(output::CopiasTalonario::Contribuyente); });
     QAction* ambas = talonario->addAction(QStringLiteral("&Ambas copias"));
     ambas->setObjectName(QStringLiteral("TalonarioAmbas"));
     connect(ambas, &QAction::triggered, this,
-            [this] { runBookletCommand(CopiasTalonario::Ambas); });
+            [this] { runBookletCommand(output::CopiasTalonario::Ambas); });
     CmdTalonario_->setMenu(talonario);
     CmdTalonario_->setToolTip(QStringLiteral(
         "Todos los cupones del plan, desde la cuota indicada hasta la última, en un documento"));
@@ -223,19 +223,19 @@ bool FrmInd5127::ValidoPresen() {
     if (nPresen() != 0) {
         return true;
     }
-    common::showCriticalMessage(this, kPresentacionNoValida);
+    common::showCriticalMessage(this, core::kPresentacionNoValida);
     MskPresen_->setFocus();
     return false;
 }
 
 bool FrmInd5127::ValidoCuota() {
-    const std::optional<CuotaRechazada> rechazo =
-        coupon::ValidoCuota(baseDatos_, nPresen(), nCuota());
+    const std::optional<core::CuotaRechazada> rechazo =
+        core::ValidoCuota(baseDatos_, nPresen(), nCuota());
     if (!rechazo) {
         return true;
     }
     common::showCriticalMessage(this, rechazo->mensaje);
-    (rechazo->foco == CuotaRechazada::Campo::Cuota ? MskCuota_ : MskPresen_)->setFocus();
+    (rechazo->foco == core::CuotaRechazada::Campo::Cuota ? MskCuota_ : MskPresen_)->setFocus();
     return false;
 }
 
@@ -246,8 +246,8 @@ void FrmInd5127::HabilitoControl(bool flag) {
     }
 }
 
-void FrmInd5127::Consulta(Destino pDestino) {
-    cupon_ = coupon::Consulta(baseDatos_, nPresen(), nCuota(), cupon_.dInteres);
+void FrmInd5127::Consulta(output::Destino pDestino) {
+    cupon_ = core::Consulta(baseDatos_, nPresen(), nCuota(), cupon_.dInteres);
     output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
                         [this] { common::showBarcodeFailure(this); });
 }
@@ -257,12 +257,12 @@ bool FrmInd5127::ValidoNumeros() {
     return ValidoPresen() && ValidoCuota();
 }
 
-void FrmInd5127::runCouponCommand(Destino pDestino) {
+void FrmInd5127::runCouponCommand(output::Destino pDestino) {
     try {
         if (!ValidoNumeros()) {
             return;
         }
-        if (pDestino == Destino::Impresora) {
+        if (pDestino == output::Destino::Impresora) {
             HabilitoControl(false);
         }
         // Show the disabled entries before the work starts; a repaint, unlike running the event
@@ -275,7 +275,7 @@ void FrmInd5127::runCouponCommand(Destino pDestino) {
     }
 }
 
-void FrmInd5127::runBookletCommand(CopiasTalonario copias) {
+void FrmInd5127::runBookletCommand(output::CopiasTalonario copias) {
     try {
         if (!ValidoNumeros()) {
             return;
@@ -297,7 +297,7 @@ void FrmInd5127::runBookletCommand(CopiasTalonario copias) {
                 progreso.setValue(hechas);
                 return !progreso.wasCanceled();
             });
-    } catch (const CuotaFallida& falla) {
+    } catch (const output::CuotaFallida& falla) {
         common::showCriticalMessage(
             this, QStringLiteral("Cuota %1: ").arg(falla.nCuota()) + mensajeDeError(falla.causa()));
     } catch (const std::exception&) {

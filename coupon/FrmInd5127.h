@@ -31,11 +31,11 @@ class FrmInd5127 : public QDialog {
     // Loading the window runs the location start-up, so it may show the location message.
     FrmInd5127(data::Database& baseDatos, QWidget* owner);
     // The same over another program folder and output device.
-    FrmInd5127(data::Database& baseDatos, QWidget* owner, CouponOutput output);
+    FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output);
     ~FrmInd5127() override;
 
     // The coupon of the last command, or none.
-    const CouponQuery& cupon() const { return cupon_; }
+    const core::CouponQuery& cupon() const { return cupon_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,9 +52,9 @@ class FrmInd5127 : public QDialog {
     bool ValidoPresen();
     bool ValidoCuota();
     void HabilitoControl(bool flag);
-    void Consulta(Destino pDestino);
-    void runCouponCommand(Destino pDestino);
-    void runBookletCommand(CopiasTalonario copias);
+    void Consulta(output::Destino pDestino);
+    void runCouponCommand(output::Destino pDestino);
+    void runBookletCommand(output::CopiasTalonario copias);
     // Checks the numbers as both coupon commands do; false when a check refused them.
     bool ValidoNumeros();
 
@@ -62,7 +62,7 @@ class FrmInd5127 : public QDialog {
     void CmdNew_Click();
 
     data::Database& baseDatos_;
-    CouponOutput output_;
+    output::CouponOutput output_;
     location::SystemLocationArea* ubicacion_;
     QGroupBox* entradas_;  // the captionless frame around the entries
     QLineEdit* MskPresen_;
@@ -80,7 +80,7 @@ class FrmInd5127 : public QDialog {
     QLabel* picPDF_;
     QLabel* Data1_;
 
-    CouponQuery cupon_;  // sConsulta, rsCuota, aImpLinea and dInteres of the last coupon
+    core::CouponQuery cupon_;  // sConsulta, rsCuota, aImpLinea and dInteres of the last coupon
 };
 
 }  // namespace ley5127::coupon

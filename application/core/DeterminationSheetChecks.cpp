@@ -2,7 +2,7 @@
 
 #include "data/Recordset.h"
 
-namespace ley5127::application {
+namespace ley5127::application::core {
 
 QString determinationSheetProblem(const data::Recordset& rsPlanilla) {
     if (rsPlanilla.eof()) {
@@ -13,4 +13,4 @@ QString determinationSheetProblem(const data::Recordset& rsPlanilla) {
     return {};
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::core

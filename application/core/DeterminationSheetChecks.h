@@ -6,11 +6,11 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::core {
 
 // Why the determination sheet cannot be printed from its detail rows: the presentation has no
 // debt line the sheet lists. Empty when it can be printed; empty header values print as empty
 // texts.
 QString determinationSheetProblem(const data::Recordset& rsPlanilla);
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::core

@@ -4,7 +4,7 @@
 #include "data/Database.h"
 #include "moratorium/MoratoriumRows.h"
 
-namespace ley5127::application {
+namespace ley5127::application::core {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::optional<QString> presentationRejection(const data::Recordset& rsPresen) {
     return std::nullopt;
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::core

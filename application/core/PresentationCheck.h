@@ -9,7 +9,7 @@ class Database;
 class Recordset;
 }  // namespace ley5127::data
 
-namespace ley5127::application {
+namespace ley5127::application::core {
 
 inline const QString kPresentacionInexistente = QStringLiteral("Presentación Inexistente");
 inline const QString kSinDiskette = QStringLiteral(
@@ -24,4 +24,4 @@ int presentationNumber(const QString& shownText);
 // recorded. Nothing when it can be printed.
 std::optional<QString> presentationRejection(const data::Recordset& rsPresen);
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::core

@@ -10,7 +10,7 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::core {
 
 // The two documents the application window prints. Each call builds its report afresh, shows it
 // in a modal preview over owner and returns when the user closes the preview; a failure throws
@@ -37,4 +37,4 @@ class SolicitudReports {
 // The program's reports, used by a window opened without its own.
 SolicitudReports& programSolicitudReports();
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::core

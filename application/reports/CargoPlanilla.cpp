@@ -9,7 +9,7 @@
 #include "moratorium/ArmoDomicilio.h"
 #include "moratorium/OfficeCode.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 namespace {
 
@@ -62,4 +62,4 @@ PlanillaFields CargoPlanilla(const data::Recordset& rsPresen, const QLocale& loc
     return fields;
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -8,7 +8,7 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 // What the program gives the determination sheet before it runs.
 struct PlanillaFields {
@@ -21,4 +21,4 @@ struct PlanillaFields {
 // account number or date cannot be printed and throws common::RuntimeError.
 PlanillaFields CargoPlanilla(const data::Recordset& rsPresen, const QLocale& locale = QLocale());
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -11,7 +11,7 @@
 #include "moratorium/ArmoDomicilio.h"
 #include "moratorium/OfficeCode.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 namespace {
 
@@ -132,4 +132,4 @@ FieldValues CargoSolicitud(const data::Recordset& rsPresen,
     return texts;
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

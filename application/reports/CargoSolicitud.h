@@ -10,7 +10,7 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 // The texts of the financing application form's computed fields, in the order they are set:
 // address, taxpayer type, form of payment, periodicity, office, file number, the three instalment
@@ -24,4 +24,4 @@ FieldValues CargoSolicitud(const data::Recordset& rsPresen,
                            const debt::ApplicationDebtLines& lineas, const QVariant& vDeudTotal,
                            double dAnticipo, const QLocale& locale = QLocale());
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -2,7 +2,7 @@
 
 #include "report/Report.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 QString valueOf(const FieldValues& values, const QString& field) {
     for (const FieldValue& value : values) {
@@ -25,4 +25,4 @@ void setFormats(report::Report& report, const FieldValues& formats) {
     }
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -7,7 +7,7 @@ namespace ley5127::report {
 class Report;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 // A value the program gives one control of a report by its name: a text or an output format.
 struct FieldValue {
@@ -24,4 +24,4 @@ QString valueOf(const FieldValues& values, const QString& field);
 void setTexts(report::Report& report, const FieldValues& texts);
 void setFormats(report::Report& report, const FieldValues& formats);
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -1,6 +1,6 @@
 #include "LegalClause.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 FieldValues legalClause() {
     // The doubled blanks belong to the texts.
@@ -20,4 +20,4 @@ FieldValues legalClause() {
     };
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -4,7 +4,7 @@
 #include "StoredLayouts.h"
 #include "rows/RecordsetRows.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 report::Report avrPlanDeterm(const data::Recordset& rsPresen, const data::Recordset& rsPlanilla,
                              const QLocale& locale) {
@@ -17,4 +17,4 @@ report::Report avrPlanDeterm(const data::Recordset& rsPresen, const data::Record
     return report;
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

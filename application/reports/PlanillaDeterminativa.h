@@ -8,7 +8,7 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 // The determination sheet of the presentation in rsPresen (its current row) over its debt lines
 // rsPlanilla, ready to be laid out: the stored layout avrPlanDeterm with its header texts and
@@ -16,4 +16,4 @@ namespace ley5127::application {
 report::Report avrPlanDeterm(const data::Recordset& rsPresen, const data::Recordset& rsPlanilla,
                              const QLocale& locale = QLocale());
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

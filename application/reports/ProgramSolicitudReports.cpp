@@ -1,11 +1,11 @@
 #include "RenderedSolicitudReports.h"
 #include "application/core/SolicitudReports.h"
 
-namespace ley5127::application {
+namespace ley5127::application::core {
 
 SolicitudReports& programSolicitudReports() {
-    static RenderedSolicitudReports reports;
+    static reports::RenderedSolicitudReports reports;
     return reports;
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::core

@@ -4,7 +4,7 @@
 #include "SolicitudFinanciacion.h"
 #include "report/ReportPreview.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 RenderedSolicitudReports::RenderedSolicitudReports()
     : RenderedSolicitudReports([](const report::ReportDocument& document, QWidget* owner) {
@@ -30,4 +30,4 @@ void RenderedSolicitudReports::showDeterminationSheet(data::Recordset& rsPresen,
     presenter_(report.prepare(locale_), owner);
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

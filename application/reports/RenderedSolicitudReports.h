@@ -9,11 +9,11 @@ namespace ley5127::report {
 class ReportDocument;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 // The application window's two reports, laid out by the report renderer from their stored
 // layouts and shown in the preview.
-class RenderedSolicitudReports final : public SolicitudReports {
+class RenderedSolicitudReports final : public core::SolicitudReports {
   public:
     // Shows a laid-out document over owner and returns when the user is done with it.
     using Presenter = std::function<void(const report::ReportDocument&, QWidget* owner)>;
@@ -33,4 +33,4 @@ class RenderedSolicitudReports final : public SolicitudReports {
     QLocale locale_;
 };
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

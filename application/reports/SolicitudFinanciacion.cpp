@@ -6,7 +6,7 @@
 #include "data/Recordset.h"
 #include "rows/RecordsetRows.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 report::Report avrSolFin(data::Recordset& rsPresen, const debt::ApplicationDebtLines& lineas,
                          const QVariant& vDeudTotal, double dAnticipo, const QLocale& locale) {
@@ -19,4 +19,4 @@ report::Report avrSolFin(data::Recordset& rsPresen, const debt::ApplicationDebtL
     return report;
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

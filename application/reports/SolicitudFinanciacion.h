@@ -10,7 +10,7 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 // The financing application form of the presentation in rsPresen (its first row), ready to be
 // laid out: the stored layout avrSolFin bound to the row, with its computed fields and legal
@@ -19,4 +19,4 @@ report::Report avrSolFin(data::Recordset& rsPresen, const debt::ApplicationDebtL
                          const QVariant& vDeudTotal, double dAnticipo,
                          const QLocale& locale = QLocale());
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

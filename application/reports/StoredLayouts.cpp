@@ -3,7 +3,7 @@
 #include "report/LayoutFile.h"
 #include "report/ReportResources.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 namespace {
 
@@ -22,4 +22,4 @@ std::shared_ptr<const report::ReportLayout> avrPlanDetermLayout() {
     return builtInLayout(QStringLiteral("avrPlanDeterm"));
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -1,6 +1,6 @@
 #include "TaxpayerType.h"
 
-namespace ley5127::application {
+namespace ley5127::application::reports {
 
 QString taxpayerTypeText(const QVariant& nTipoCont) {
     bool isNumber = false;
@@ -11,4 +11,4 @@ QString taxpayerTypeText(const QVariant& nTipoCont) {
     return QStringLiteral("2-Ag.Reten.,Percep,Sellos");
 }
 
-}  // namespace ley5127::application
+}  // namespace ley5127::application::reports

@@ -35,7 +35,7 @@ double since(Clock::time_point start) {
 
 // The preview of the bench: the first page painted at screen resolution, then every other one,
 // each moment taken from the command's start.
-class PagingDevice final : public coupon::CouponDevice {
+class PagingDevice final : public coupon::output::CouponDevice {
   public:
     Clock::time_point start;
     double firstPage = 0;
@@ -66,8 +66,9 @@ struct LongPlan {
 std::vector<LongPlan> longPlans(data::Database& db) {
     std::vector<LongPlan> plans;
     for (int nPresen = 1000; plans.size() < kBooklets && nPresen <= 100000; nPresen += 1000) {
-        if (!coupon::ValidoCuota(db, nPresen, kLongPlan)) {
-            plans.push_back({nPresen, coupon::ValidoCuota(db, nPresen, kLongPlan + 1) ? 1 : 2});
+        if (!coupon::core::ValidoCuota(db, nPresen, kLongPlan)) {
+            plans.push_back(
+                {nPresen, coupon::core::ValidoCuota(db, nPresen, kLongPlan + 1) ? 1 : 2});
         }
     }
     return plans;
@@ -82,14 +83,14 @@ bool timeLongPlanBooklets(data::Database& db, const QString& programFolder) {
         return false;
     }
     PagingDevice device;
-    const coupon::CouponOutput output(programFolder, device);
+    const coupon::output::CouponOutput output(programFolder, device);
     std::vector<double> firstPages;
     std::vector<double> allPages;
     for (const LongPlan& plan : plans) {
         device.start = Clock::now();
         output.SalidaTalonario(
-            db, plan.nPresen, plan.desde, coupon::CopiasTalonario::Ambas, true, nullptr, [] {},
-            [](int, int) { return true; });
+            db, plan.nPresen, plan.desde, coupon::output::CopiasTalonario::Ambas, true, nullptr,
+            [] {}, [](int, int) { return true; });
         if (device.pages != 2 * kLongPlan) {
             std::fprintf(stderr, "the booklet of %d has %d pages\n", plan.nPresen, device.pages);
             return false;

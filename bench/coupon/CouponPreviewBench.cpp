@@ -89,7 +89,7 @@ std::vector<int> pickPresentations(data::Database& db) {
     std::vector<int> picked;
     for (int step = 1; picked.size() < kCoupons && step < 40 * kCoupons; ++step) {
         const int nPresen = static_cast<int>(static_cast<long long>(last) * step / (40 * kCoupons));
-        if (!coupon::ValidoCuota(db, nPresen, kInstalment)) {
+        if (!coupon::core::ValidoCuota(db, nPresen, kInstalment)) {
             picked.push_back(nPresen);
         }
     }
@@ -99,36 +99,36 @@ std::vector<int> pickPresentations(data::Database& db) {
 // One coupon, step by step, as the window's preview command runs them.
 void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimings& timings) {
     const QVariantList params{nPresen, kInstalment};
-    timings.time("validation", [&] { coupon::ValidoCuota(db, nPresen, kInstalment); });
+    timings.time("validation", [&] { coupon::core::ValidoCuota(db, nPresen, kInstalment); });
     std::unique_ptr<data::Recordset> rsCuota;
     timings.time("coupon query", [&] {
         rsCuota = db.openRecordset(moratorium::queries::couponInstalment(),
                                    data::RecordsetKind::Snapshot, params);
     });
-    coupon::CouponInputs inputs;
+    coupon::core::CouponInputs inputs;
     timings.time("breakdown", [&] {
         inputs.aImpLinea = debt::CargoArrayLineas(
             db, debt::CouponDebtInput::fromCouponRow(*rsCuota, nPresen, kInstalment));
         inputs.dInteres = rsCuota->field(QStringLiteral("nInteres")).toDouble();
     });
-    coupon::CouponFormulas formulas;
+    coupon::core::CouponFormulas formulas;
     timings.time("formulas", [&] {
-        formulas = coupon::CargoFormulasCR(moratorium::CouponRow::fromRecordset(*rsCuota), inputs,
-                                           coupon::kCopiaVistaPrevia);
+        formulas = coupon::core::CargoFormulasCR(moratorium::CouponRow::fromRecordset(*rsCuota),
+                                                 inputs, coupon::core::kCopiaVistaPrevia);
     });
     QByteArray vMancha;
     timings.time("PDF417", [&] {
-        coupon::Pdf417Encoder encoder;
+        coupon::core::Pdf417Encoder encoder;
         if (encoder.CodificoPDF(formulas.sTextoPDF)) {
             vMancha = encoder.GeneroMancha();
         }
     });
     timings.time("read-back", [&] {
-        const coupon::LectorBarras lector(report::programPrinter().resolution());
+        const coupon::core::LectorBarras lector(report::programPrinter().resolution());
         lector.VerificoCode128(formulas.sBarra, formulas.digitosBarra);
-        lector.VerificoPdf417(vMancha, coupon::toWindows1252(formulas.sTextoPDF));
+        lector.VerificoPdf417(vMancha, coupon::core::toWindows1252(formulas.sTextoPDF));
     });
-    timings.time("mancha.bmp", [&] { coupon::ArchivoMancha(folder, vMancha).replace(); });
+    timings.time("mancha.bmp", [&] { coupon::core::ArchivoMancha(folder, vMancha).replace(); });
     timings.time("Manchas write",
                  [&] { moratorium::GraboManchas(db, nPresen, formulas.sBarra, vMancha); });
     timings.time("query again", [&] {
@@ -137,8 +137,8 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimin
     });
     std::optional<report::ReportDocument> document;
     timings.time("layout", [&] {
-        document.emplace(coupon::prepareCouponDocument(coupon::loadCouponLayout(folder),
-                                                       formulas.formulas, *rsCuota));
+        document.emplace(coupon::output::prepareCouponDocument(
+            coupon::output::loadCouponLayout(folder), formulas.formulas, *rsCuota));
     });
     timings.time("page painted",
                  [&] { report::renderPageImage(*document, 0, kScreenDotsPerInch); });
@@ -182,7 +182,8 @@ int main(int argc, char** argv) {
 
         common::MessageRecorder messages;
         PaintingDevice device;
-        coupon::FrmInd5127 window(*db, nullptr, coupon::CouponOutput(program.path(), device));
+        coupon::FrmInd5127 window(*db, nullptr,
+                                  coupon::output::CouponOutput(program.path(), device));
         // The first coupon of a run opens the other files and builds their equality indexes.
         std::printf("First coupon of the run: %.0f ms (not in the medians)\n\n",
                     timeCommand(window, presentations.front()) * 1e3);

@@ -18,7 +18,7 @@ inline std::unique_ptr<data::Database> makeCouponProgramFolder(const QString& fo
                                                                const QString& dataFolder) {
     auto db = makeProgramFolder(folder, dataFolder);
     QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT),
-                QDir(folder).filePath(coupon::kCouponLayoutFileName));
+                QDir(folder).filePath(coupon::output::kCouponLayoutFileName));
     return db;
 }
 

@@ -13,7 +13,7 @@ namespace ley5127::bench {
 
 inline constexpr int kScreenDotsPerInch = 96;
 
-class PaintingDevice final : public coupon::CouponDevice {
+class PaintingDevice final : public coupon::output::CouponDevice {
   public:
     void print(const report::ReportDocument&, const QString&) override {}
     void preview(const report::ReportDocument& copy, QWidget*) override {

@@ -91,7 +91,8 @@ void timeFormSteps(data::Database& db, data::Recordset& rsPresen, StepTimings& t
     });
     std::optional<report::ReportDocument> document;
     timings.time("fields, layout", [&] {
-        document.emplace(application::avrSolFin(rsPresen, lineas, vDeudTotal, dAnticipo).prepare());
+        document.emplace(
+            application::reports::avrSolFin(rsPresen, lineas, vDeudTotal, dAnticipo).prepare());
     });
     timings.time("first page shown", [&] { showPreviewPainted(*document, nullptr); });
 }
@@ -110,7 +111,7 @@ void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, StepTim
     });
     std::optional<report::ReportDocument> document;
     timings.time("fields, layout", [&] {
-        document.emplace(application::avrPlanDeterm(rsPresen, *rsPlanilla).prepare());
+        document.emplace(application::reports::avrPlanDeterm(rsPresen, *rsPlanilla).prepare());
     });
     timings.time("preview shown", [&] { showPreviewPainted(*document, nullptr); });
 }
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
         common::MessageRecorder messages;
         PreviewTimes times;
         Clock::time_point started;
-        application::RenderedSolicitudReports reports(
+        application::reports::RenderedSolicitudReports reports(
             [&times](const report::ReportDocument& document, QWidget* owner) {
                 times.laidOut = Clock::now();
                 times.pages = document.pageCount();

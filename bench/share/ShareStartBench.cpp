@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
         common::MessageRecorder messages;
         if (coupon) {
             PaintingDevice device;
-            coupon::FrmInd5127 window(*db, nullptr, coupon::CouponOutput(program.path(), device));
+            coupon::FrmInd5127 window(*db, nullptr,
+                                      coupon::output::CouponOutput(program.path(), device));
             window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))
                 ->setText(QString::number(nPresen));
             window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))

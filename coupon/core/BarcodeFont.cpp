@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::vector<int> symbolValues(const QString& barra) {
     return values;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

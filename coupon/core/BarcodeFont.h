@@ -8,7 +8,7 @@
 
 // The coupon's Code 128 text is written in the characters of a Code 128 barcode font: the
 // symbol of value v is the character of code v + DesplazoCaracter(v).
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 inline constexpr int kStartA = 103;
 inline constexpr int kStartB = 104;
@@ -36,4 +36,4 @@ class BarcodeTextError : public common::RuntimeError {
 // otherwise BarcodeTextError. The empty text (a coupon without a barcode) gives no values.
 std::vector<int> symbolValues(const QString& barra);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

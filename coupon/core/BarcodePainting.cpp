@@ -7,7 +7,7 @@
 #include "Code128Patterns.h"
 #include "common/RuntimeError.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -78,4 +78,4 @@ QImage manchaImage(const QByteArray& mancha) {
     return image;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

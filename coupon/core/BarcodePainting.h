@@ -5,7 +5,7 @@ class QImage;
 class QPainter;
 class QPointF;
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 struct Code128Bars;
 
@@ -25,4 +25,4 @@ void paintPdf417(QPainter& painter, const QPointF& at, const QImage& mancha, int
 // Bytes that are not a bitmap throw common::RuntimeError::invalidArgument().
 QImage manchaImage(const QByteArray& mancha);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -1,6 +1,6 @@
 #include "BmpFile.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -60,4 +60,4 @@ QByteArray bmpFileBytes(const MonochromeBitmap& bitmap, std::int32_t pixelsPerMe
     return out;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // A black-and-white picture, rows from the top, one byte per pixel: 1 dark, 0 white.
 struct MonochromeBitmap {
@@ -22,4 +22,4 @@ struct MonochromeBitmap {
 // white, rows bottom-up padded to 4 bytes), with the given resolution in pixels per metre.
 QByteArray bmpFileBytes(const MonochromeBitmap& bitmap, std::int32_t pixelsPerMetre);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

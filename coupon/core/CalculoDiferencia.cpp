@@ -4,7 +4,7 @@
 
 #include "common/RuntimeError.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::int16_t diasVencidos(const QDate& hoy, const QDate& fVencim) {
     return narrowed<std::int16_t>(CalculoDiferencia(hoy, fVencim));
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -12,7 +12,7 @@
 #include "common/VariantDate.h"
 #include "moratorium/OfficeCode.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -108,4 +108,4 @@ CouponFormulas CargoFormulasCR(const moratorium::CouponRow& row, const CouponInp
     return result;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

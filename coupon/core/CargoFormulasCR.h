@@ -7,7 +7,7 @@
 #include "CouponFigures.h"
 #include "moratorium/CouponRow.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The copy labels: the tax office's and the taxpayer's printed copies, and the preview.
 inline const QString kCopiaOficina = QStringLiteral("P/A.R.X.");
@@ -35,4 +35,4 @@ struct CouponFormulas {
 CouponFormulas CargoFormulasCR(const moratorium::CouponRow& row, const CouponInputs& inputs,
                                const QString& sCopia, const QLocale& locale = QLocale());
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

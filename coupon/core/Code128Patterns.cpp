@@ -6,7 +6,7 @@
 
 #include "BarcodeFont.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -55,4 +55,4 @@ Code128Bars barsOfBarcodeText(const QString& barra) {
     return code128Bars(symbolValues(barra));
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

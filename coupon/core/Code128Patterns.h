@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The standard Code 128 bar and space widths, in modules, of symbol value 0..106: "212222" is a
 // bar of 2, a space of 1, a bar of 2 and so on. The stop (106) has seven elements.
@@ -30,4 +30,4 @@ Code128Bars code128Bars(const std::vector<int>& values);
 // symbolValues(), which throws BarcodeTextError for a malformed text.
 Code128Bars barsOfBarcodeText(const QString& barra);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

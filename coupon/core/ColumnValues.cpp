@@ -7,7 +7,7 @@
 #include "common/RuntimeError.h"
 #include "common/VariantNumber.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 QString plainNumber(const QVariant& column, const QLocale& locale) {
     if (column.isNull()) {
@@ -35,4 +35,4 @@ double centsOf(common::Currency amount) {
     return static_cast<double>(amount.units()) / 100.0;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -7,7 +7,7 @@
 #include "common/Currency.h"
 
 // Reading the coupon row's column values into texts, as the coupon prints them.
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The number as the program turns a number into text: whole numbers as plain digits, others
 // with the locale's decimal separator. A null column gives the empty text.
@@ -20,4 +20,4 @@ bool isEmptyOrZero(const QVariant& column);
 // throws common::RuntimeError::overflow().
 double centsOf(common::Currency amount);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -6,7 +6,7 @@
 #include "debt/CargoArrayLineas.h"
 #include "moratorium/MoratoriumQueries.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -54,4 +54,4 @@ CouponQuery Consulta(data::Database& db, int nPresen, int nCuota, double dIntere
     return query;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -11,7 +11,7 @@ class Database;
 class Recordset;
 }  // namespace ley5127::data
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The data of one coupon as the window keeps them between its steps.
 struct CouponQuery {
@@ -34,4 +34,4 @@ struct CouponQuery {
 // handled: engine errors throw data::DbError, the breakdown's common::RuntimeError.
 CouponQuery Consulta(data::Database& db, int nPresen, int nCuota, double dInteresAnterior);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -5,7 +5,7 @@
 #include "Windows1252.h"
 #include "moratorium/CouponRow.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -37,4 +37,4 @@ CouponCopy HagoCopia(const data::Recordset& rsCuota, const CouponInputs& inputs,
     return copy;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

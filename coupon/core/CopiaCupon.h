@@ -13,7 +13,7 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 class LectorBarras;
 
@@ -33,4 +33,4 @@ CouponCopy HagoCopia(const data::Recordset& rsCuota, const CouponInputs& inputs,
                      const QString& sCopia, const LectorBarras& lector,
                      const std::function<void()>& onPdfFailure, const QLocale& locale = QLocale());
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -7,7 +7,7 @@
 #include "common/NumberFormat.h"
 #include "common/VariantDate.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -67,4 +67,4 @@ QString textoPdf(const moratorium::CouponRow& row, const debt::LineAmounts& aImp
     return texto;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -8,7 +8,7 @@
 #include "moratorium/CouponRow.h"
 
 // The payment data both barcodes of a coupon carry.
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 inline constexpr int kCode128DataLength = 45;
 inline constexpr int kTextoPdfLength = 229;
@@ -28,4 +28,4 @@ QString code128Data(const moratorium::CouponRow& row, const CouponFigures& figur
 QString textoPdf(const moratorium::CouponRow& row, const debt::LineAmounts& aImpLinea,
                  const CouponFigures& figures, const QLocale& locale);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

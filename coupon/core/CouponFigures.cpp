@@ -6,7 +6,7 @@
 #include "common/Patterns.h"
 #include "common/VariantDate.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -36,4 +36,4 @@ CouponFigures workOutFigures(const moratorium::CouponRow& row, const CouponInput
     return figures;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

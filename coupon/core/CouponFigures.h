@@ -9,7 +9,7 @@
 #include "debt/CouponDistribution.h"
 #include "moratorium/CouponRow.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // What the coupon is made from besides its row: the breakdown, the financing interest, the
 // day it is made and the window's "Con Int. de Financiación" box (always ticked).
@@ -36,4 +36,4 @@ struct CouponFigures {
 CouponFigures workOutFigures(const moratorium::CouponRow& row, const CouponInputs& inputs,
                              const QLocale& locale);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

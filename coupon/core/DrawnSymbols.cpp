@@ -9,7 +9,7 @@
 #include "Code128Patterns.h"
 #include "PrintModules.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -51,4 +51,4 @@ QImage drawnPdf417(const QByteArray& mancha, int dotsPerInch) {
     return picture;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

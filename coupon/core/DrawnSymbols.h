@@ -4,7 +4,7 @@ class QByteArray;
 class QImage;
 class QString;
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // Each of the coupon's symbols alone, drawn by the same painting the layout's controls use
 // (whole dots per module at the resolution, no smoothing) on a white picture of that resolution
@@ -20,4 +20,4 @@ QImage drawnCode128(const QString& barra, int dotsPerInch);
 // common::RuntimeError.
 QImage drawnPdf417(const QByteArray& mancha, int dotsPerInch);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -1,6 +1,6 @@
 #include "FormulaText.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -81,4 +81,4 @@ FormulaValue parseFormula(const QString& text) {
     return formula;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

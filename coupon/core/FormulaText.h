@@ -6,7 +6,7 @@
 
 // The coupon layout receives each formula as a text "name='constant'": the name, "=" and one
 // quoted text constant in which an apostrophe is written twice.
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The value between the quotes of a formula: each apostrophe doubled.
 QString quotedConstant(const QString& value);
@@ -27,4 +27,4 @@ class FormulaTextError : public common::RuntimeError {
 // doubled apostrophe inside the constant reads as one. Anything else throws FormulaTextError.
 FormulaValue parseFormula(const QString& text);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -9,7 +9,7 @@
 #include "BarcodeFont.h"
 #include "DrawnSymbols.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -79,4 +79,4 @@ void LectorBarras::verifico(Simbolo simbolo, QImage dibujo, const QByteArray& es
     }
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

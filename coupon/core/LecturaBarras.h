@@ -8,7 +8,7 @@
 
 class QImage;
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The coupon's two symbols.
 enum class Simbolo { Code128, Pdf417 };
@@ -55,4 +55,4 @@ class LectorBarras {
     AlteracionImagen alteracion_;
 };
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

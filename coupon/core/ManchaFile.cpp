@@ -4,7 +4,7 @@
 
 #include "common/RuntimeError.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 ArchivoMancha::ArchivoMancha(const QString& programFolder, const QByteArray& vMancha)
     : path_(QDir(programFolder).filePath(kManchaFileName)), file_(path_) {
@@ -24,4 +24,4 @@ void ArchivoMancha::fail() const {
                                        QDir::toNativeSeparators(path_));
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <QString>
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 inline const QString kManchaFileName = QStringLiteral("mancha.bmp");
 
@@ -24,4 +24,4 @@ class ArchivoMancha {
     QSaveFile file_;
 };
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -8,7 +8,7 @@
 #include "Windows1252.h"
 #include "common/RuntimeError.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -112,4 +112,4 @@ QByteArray Pdf417Encoder::GeneroMancha() {
     return bmpFileBytes(monochrome(*symbol_), Pdf417Layout::kPixelsPerMetre);
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

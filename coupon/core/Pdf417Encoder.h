@@ -6,7 +6,7 @@
 
 struct zint_symbol;
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // How the coupon's PDF417 symbol is laid out. The picture has one pixel per module both ways;
 // the renderer scales it by a whole number of printer dots (dotsPerModule()).
@@ -49,4 +49,4 @@ class Pdf417Encoder {
     QString falla_;
 };
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

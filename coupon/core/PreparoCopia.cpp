@@ -4,7 +4,7 @@
 #include "common/RuntimeError.h"
 #include "moratorium/ManchasTable.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 void GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
                  const QString& sBarra, const QByteArray& vMancha) {
@@ -34,4 +34,4 @@ CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
     return copy;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -14,7 +14,7 @@ class Database;
 class Recordset;
 }  // namespace ley5127::data
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The barcodes of a coupon, made and read back, stored: the only row of Manchas (nPresen, sBarra,
 // picture), then "mancha.bmp" in the program folder replaced by the picture. Without a picture
@@ -35,4 +35,4 @@ CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
                         const std::function<void()>& onPdfFailure,
                         const QLocale& locale = QLocale());
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -2,7 +2,7 @@
 
 #include "common/RuntimeError.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -17,4 +17,4 @@ int dotsPerModule(int dotsPerInch) {
     return (dotsPerInch + kModulesPerInch - 1) / kModulesPerInch;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

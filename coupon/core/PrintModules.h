@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // Both barcodes are printed with modules of at least 0.254 mm (a hundredth of an inch), each a
 // whole number of printer dots so that rounding neither widens nor narrows a bar.
@@ -9,4 +9,4 @@ namespace ley5127::coupon {
 // A resolution of 0 or less throws common::RuntimeError::invalidArgument().
 int dotsPerModule(int dotsPerInch);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -3,7 +3,7 @@
 #include "common/VariantNumber.h"
 #include "moratorium/PlanRows.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::optional<CuotaRechazada> ValidoCuota(data::Database& db, int nPresen, int n
     return std::nullopt;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -7,7 +7,7 @@ namespace ley5127::data {
 class Database;
 }
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 inline const QString kPresentacionNoValida =
     QStringLiteral("Debe ingresar un Nro.Presentación valido");
@@ -36,4 +36,4 @@ struct CuotaRechazada {
 // coupon may be made. Engine errors (3078 when the tables are not linked) are not handled.
 std::optional<CuotaRechazada> ValidoCuota(data::Database& db, int nPresen, int nCuota);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

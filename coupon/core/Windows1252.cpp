@@ -3,7 +3,7 @@
 #include <QList>
 #include <array>
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 namespace {
 
@@ -70,4 +70,4 @@ QChar fromWindows1252(char byte) {
     return QChar(value);
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

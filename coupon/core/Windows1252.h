@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 
 // The PDF417 symbol carries Windows-1252 bytes, the code page the payment offices' readers expect.
 
@@ -18,4 +18,4 @@ QByteArray toWindows1252(const QString& text);
 // The character a Windows-1252 byte stands for; the five unassigned bytes give U+FFFD.
 QChar fromWindows1252(char byte);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -13,14 +13,14 @@
 #include "report/RenderContext.h"
 #include "report/Twips.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 namespace {
 
 // The digits a set C symbol carries, two for each data value; empty when the symbol starts in
 // another set or switches set, as a cashier could not key those from the slip anyway.
 QString setCDigits(const std::vector<int>& values) {
-    if (values.size() < 3 || values.front() != kStartC) {
+    if (values.size() < 3 || values.front() != core::kStartC) {
         return {};
     }
     QString digits;
@@ -52,7 +52,7 @@ std::unique_ptr<report::Control> Barcode128Control::fromLayout(
 
 void Barcode128Control::checkData(const report::BoundData& data) const {
     for (int row = 0; row < data.rowCount(); ++row) {
-        symbolValues(data.value(row, column_).toString());
+        core::symbolValues(data.value(row, column_).toString());
     }
 }
 
@@ -65,23 +65,23 @@ int Barcode128Control::digitsHeight() const {
 }
 
 void Barcode128Control::paint(QPainter& painter, const report::RenderContext& context) const {
-    const std::vector<int> values = symbolValues(context.columnValue(column_).toString());
+    const std::vector<int> values = core::symbolValues(context.columnValue(column_).toString());
     if (values.empty()) {
         return;
     }
-    const Code128Bars bars = code128Bars(values);
+    const core::Code128Bars bars = core::code128Bars(values);
     const QPaintDevice& device = *painter.device();
-    const int moduleDots = dotsPerModule(device.logicalDpiX());
+    const int moduleDots = core::dotsPerModule(device.logicalDpiX());
     const double symbolTwips =
         bars.totalModules() * moduleDots * report::kTwipsPerInch / device.logicalDpiX();
     const double left = box().left() + std::max(0.0, (box().width() - symbolTwips) / 2.0);
     const int barsHeight = box().height() - digitsHeight();
-    paintCode128(painter, QPointF(left, box().top()), bars, moduleDots,
-                 deviceDots(barsHeight, device.logicalDpiY()));
+    core::paintCode128(painter, QPointF(left, box().top()), bars, moduleDots,
+                       deviceDots(barsHeight, device.logicalDpiY()));
     if (digits_) {
         const QRect line(box().left(), box().top() + barsHeight, box().width(), digitsHeight());
         report::drawBoxText(painter, line, setCDigits(values), style_);
     }
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

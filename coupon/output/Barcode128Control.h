@@ -4,7 +4,7 @@
 #include "report/ControlKinds.h"
 #include "report/TextStyle.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 // The coupon's Code 128 barcode: a column in barcode-font characters (the coupon row's c1) drawn
 // as standard bars with their quiet zones, centred in the box, each module a whole number of the
@@ -36,4 +36,4 @@ class Barcode128Control : public report::Control {
     bool digits_;
 };
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

@@ -8,26 +8,30 @@
 #include "moratorium/CouponRow.h"
 #include "moratorium/MoratoriumRows.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 namespace {
 
 QStringList labels(CopiasTalonario copias) {
-    return copias == CopiasTalonario::Ambas ? QStringList{kCopiaOficina, kCopiaContribuyente}
-                                            : QStringList{kCopiaContribuyente};
+    return copias == CopiasTalonario::Ambas
+               ? QStringList{core::kCopiaOficina, core::kCopiaContribuyente}
+               : QStringList{core::kCopiaContribuyente};
 }
 
 // The copies of one instalment: the first made and read back, the others differing from it in
 // their copy label only, so they share its symbols.
-std::vector<CouponCopy> copiesOf(const data::Recordset& rsCuota, const CouponInputs& inputs,
-                                 const QStringList& sCopias, const LectorBarras& lector,
-                                 const std::function<void()>& onPdfFailure, const QLocale& locale) {
-    std::vector<CouponCopy> copies;
-    copies.push_back(HagoCopia(rsCuota, inputs, sCopias.front(), lector, onPdfFailure, locale));
+std::vector<core::CouponCopy> copiesOf(const data::Recordset& rsCuota,
+                                       const core::CouponInputs& inputs, const QStringList& sCopias,
+                                       const core::LectorBarras& lector,
+                                       const std::function<void()>& onPdfFailure,
+                                       const QLocale& locale) {
+    std::vector<core::CouponCopy> copies;
+    copies.push_back(
+        core::HagoCopia(rsCuota, inputs, sCopias.front(), lector, onPdfFailure, locale));
     const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(rsCuota);
     for (qsizetype i = 1; i < sCopias.size(); ++i) {
-        CouponCopy other = copies.front();
-        other.formulas = CargoFormulasCR(row, inputs, sCopias[i], locale);
+        core::CouponCopy other = copies.front();
+        other.formulas = core::CargoFormulasCR(row, inputs, sCopias[i], locale);
         copies.push_back(std::move(other));
     }
     return copies;
@@ -44,7 +48,7 @@ std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde) 
         cuotas.push_back(0);
     }
     for (const int nCuota : moratorium::planInstalmentsFrom(db, nPresen, std::max(desde, 1))) {
-        if (!ValidoCuota(db, nPresen, nCuota)) {
+        if (!core::ValidoCuota(db, nPresen, nCuota)) {
             cuotas.push_back(nCuota);
         }
     }
@@ -54,7 +58,7 @@ std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde) 
 std::optional<Talonario> prepareBooklet(data::Database& db,
                                         std::shared_ptr<const report::ReportLayout> layout,
                                         int nPresen, int desde, CopiasTalonario copias, bool chkInt,
-                                        const LectorBarras& lector,
+                                        const core::LectorBarras& lector,
                                         const std::function<void()>& onPdfFailure,
                                         const AvanceTalonario& avance, const QLocale& locale) {
     const std::vector<int> cuotas = CuotasDelTalonario(db, nPresen, desde);
@@ -67,13 +71,13 @@ std::optional<Talonario> prepareBooklet(data::Database& db,
         }
         const int nCuota = cuotas[static_cast<std::size_t>(i)];
         try {
-            const CouponQuery query = Consulta(db, nPresen, nCuota, dInteres);
+            const core::CouponQuery query = core::Consulta(db, nPresen, nCuota, dInteres);
             dInteres = query.dInteres;
-            CouponInputs inputs;
+            core::CouponInputs inputs;
             inputs.aImpLinea = query.aImpLinea;
             inputs.dInteres = query.dInteres;
             inputs.chkInt = chkInt;
-            for (CouponCopy& copy :
+            for (core::CouponCopy& copy :
                  copiesOf(*query.rsCuota, inputs, labels(copias), lector, onPdfFailure, locale)) {
                 report::ReportDocument page =
                     prepareCouponDocument(layout, copy, *query.rsCuota, locale);
@@ -94,4 +98,4 @@ std::optional<Talonario> prepareBooklet(data::Database& db,
     return booklet;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

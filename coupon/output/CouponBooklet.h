@@ -17,9 +17,11 @@ namespace ley5127::data {
 class Database;
 }
 
-namespace ley5127::coupon {
-
+namespace ley5127::coupon::core {
 class LectorBarras;
+}
+
+namespace ley5127::coupon::output {
 
 // Which copies of each instalment a booklet carries: the taxpayer's only, or both as a print
 // gives them (the tax office's, then the taxpayer's).
@@ -51,7 +53,7 @@ std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde);
 // A booklet laid out, and the last copy, whose barcodes the program keeps.
 struct Talonario {
     report::ReportDocument document;
-    CouponCopy ultima;
+    core::CouponCopy ultima;
 };
 
 // Every coupon of the booklet made in memory as the single coupon is for that instalment, each
@@ -60,9 +62,9 @@ struct Talonario {
 std::optional<Talonario> prepareBooklet(data::Database& db,
                                         std::shared_ptr<const report::ReportLayout> layout,
                                         int nPresen, int desde, CopiasTalonario copias, bool chkInt,
-                                        const LectorBarras& lector,
+                                        const core::LectorBarras& lector,
                                         const std::function<void()>& onPdfFailure,
                                         const AvanceTalonario& avance,
                                         const QLocale& locale = QLocale());
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

@@ -8,7 +8,7 @@
 #include "report/ReportError.h"
 #include "report/ReportPreview.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 namespace {
 
@@ -43,4 +43,4 @@ CouponDevice& programCouponDevice() {
     return device;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

@@ -8,7 +8,7 @@ namespace ley5127::report {
 class ReportDocument;
 }
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 // Where the coupon's copies go: the default printer, or a modal preview over the window.
 class CouponDevice {
@@ -27,4 +27,4 @@ class CouponDevice {
 // The program's printer (the system's default printer) and the report layer's preview.
 CouponDevice& programCouponDevice();
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

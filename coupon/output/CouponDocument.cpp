@@ -8,18 +8,18 @@
 #include "report/ReportError.h"
 #include "rows/RecordsetRows.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 namespace {
 
 report::ReportDocument prepare(std::shared_ptr<const report::ReportLayout> layout,
-                               const std::vector<Formula>& formulas,
+                               const std::vector<core::Formula>& formulas,
                                std::shared_ptr<const report::ReportData> rows,
                                const QLocale& locale) {
     try {
         report::Report coupon(std::move(layout));
-        for (const Formula& formula : formulas) {
-            const FormulaValue value = parseFormula(formula.text);
+        for (const core::Formula& formula : formulas) {
+            const core::FormulaValue value = core::parseFormula(formula.text);
             coupon.setText(value.name, value.value);
         }
         coupon.setData(std::move(rows));
@@ -32,14 +32,15 @@ report::ReportDocument prepare(std::shared_ptr<const report::ReportLayout> layou
 }  // namespace
 
 report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
-                                             const std::vector<Formula>& formulas,
+                                             const std::vector<core::Formula>& formulas,
                                              const data::Recordset& rsCuota,
                                              const QLocale& locale) {
     return prepare(std::move(layout), formulas, rows::recordsetRows(rsCuota), locale);
 }
 
 report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
-                                             const CouponCopy& copy, const data::Recordset& rsCuota,
+                                             const core::CouponCopy& copy,
+                                             const data::Recordset& rsCuota,
                                              const QLocale& locale) {
     const rows::Replacements barcodes{
         {QStringLiteral("c1"), copy.formulas.sBarra},
@@ -48,4 +49,4 @@ report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::Repor
                    rows::recordsetRows(rsCuota, barcodes), locale);
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

@@ -12,9 +12,11 @@ namespace ley5127::data {
 class Recordset;
 }
 
-namespace ley5127::coupon {
-
+namespace ley5127::coupon::core {
 struct CouponCopy;
+}
+
+namespace ley5127::coupon::output {
 
 // One copy of the coupon laid out: each formula text read back with parseFormula and its constant
 // given to the layout under the formula's name, and the rows of the coupon query (copied, so the
@@ -22,14 +24,15 @@ struct CouponCopy;
 // one quoted constant, a formula the layout does not define and a column the layout needs that
 // the row lacks all throw common::RuntimeError 5; nothing is printed raw.
 report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
-                                             const std::vector<Formula>& formulas,
+                                             const std::vector<core::Formula>& formulas,
                                              const data::Recordset& rsCuota,
                                              const QLocale& locale = QLocale());
 
 // The same for a copy made in memory: the row's barcode columns (c1 and mancha) carry the copy's
 // own barcodes instead of what Manchas held when the query ran.
 report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::ReportLayout> layout,
-                                             const CouponCopy& copy, const data::Recordset& rsCuota,
+                                             const core::CouponCopy& copy,
+                                             const data::Recordset& rsCuota,
                                              const QLocale& locale = QLocale());
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

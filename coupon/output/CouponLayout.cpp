@@ -10,7 +10,7 @@
 #include "report/LayoutFile.h"
 #include "report/ReportError.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 const report::ControlKinds& couponControlKinds() {
     static const report::ControlKinds kinds = [] {
@@ -39,4 +39,4 @@ std::shared_ptr<const report::ReportLayout> loadCouponLayout(const QString& prog
     }
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

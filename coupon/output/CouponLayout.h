@@ -6,7 +6,7 @@
 #include "report/ControlKinds.h"
 #include "report/ReportLayout.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 // The coupon's layout file, read from the program folder at every coupon.
 inline const QString kCouponLayoutFileName = QStringLiteral("SI404Arx.rpt");
@@ -19,4 +19,4 @@ const report::ControlKinds& couponControlKinds();
 // cannot be read 75, and a fault inside it 5, each naming the file (and the line at fault).
 std::shared_ptr<const report::ReportLayout> loadCouponLayout(const QString& programFolder);
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

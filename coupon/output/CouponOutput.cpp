@@ -10,30 +10,31 @@
 #include "coupon/core/PreparoCopia.h"
 #include "data/Recordset.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 CouponOutput CouponOutput::program() {
     return CouponOutput(common::programFolder(), programCouponDevice(), common::stateFolder());
 }
 
-LectorBarras CouponOutput::lector() const {
-    return LectorBarras(device_->dotsPerInch(), alteracion_);
+core::LectorBarras CouponOutput::lector() const {
+    return core::LectorBarras(device_->dotsPerInch(), alteracion_);
 }
 
-void CouponOutput::SalidaCupon(data::Database& db, CouponQuery& query, Destino destino, bool chkInt,
-                               QWidget* owner, const std::function<void()>& onPdfFailure,
+void CouponOutput::SalidaCupon(data::Database& db, core::CouponQuery& query, Destino destino,
+                               bool chkInt, QWidget* owner,
+                               const std::function<void()>& onPdfFailure,
                                const QLocale& locale) const {
     const auto layout = loadCouponLayout(programFolder_);
     const QStringList copias = destino == Destino::Impresora
-                                   ? QStringList{kCopiaOficina, kCopiaContribuyente}
-                                   : QStringList{kCopiaVistaPrevia};
+                                   ? QStringList{core::kCopiaOficina, core::kCopiaContribuyente}
+                                   : QStringList{core::kCopiaVistaPrevia};
     for (const QString& sCopia : copias) {
-        CouponInputs inputs;
+        core::CouponInputs inputs;
         inputs.aImpLinea = query.aImpLinea;
         inputs.dInteres = query.dInteres;
         inputs.chkInt = chkInt;
-        const CouponCopy copy = PreparoCopia(db, stateFolder_, *query.rsCuota, inputs, sCopia,
-                                             lector(), onPdfFailure, locale);
+        const core::CouponCopy copy = core::PreparoCopia(db, stateFolder_, *query.rsCuota, inputs,
+                                                         sCopia, lector(), onPdfFailure, locale);
         query.rsCuota = query.reabro(db);
         const report::ReportDocument document =
             prepareCouponDocument(layout, copy.formulas.formulas, *query.rsCuota, locale);
@@ -56,10 +57,10 @@ bool CouponOutput::SalidaTalonario(data::Database& db, int nPresen, int desde,
     if (!booklet) {
         return false;
     }
-    const CouponCopy& ultima = booklet->ultima;
-    GraboBarras(db, programFolder_, ultima.nPresen, ultima.formulas.sBarra, ultima.vMancha);
+    const core::CouponCopy& ultima = booklet->ultima;
+    core::GraboBarras(db, programFolder_, ultima.nPresen, ultima.formulas.sBarra, ultima.vMancha);
     device_->preview(booklet->document, owner);
     return true;
 }
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

@@ -13,10 +13,13 @@ namespace ley5127::data {
 class Database;
 }
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
+struct CouponQuery;
+}
+
+namespace ley5127::coupon::output {
 
 class CouponDevice;
-struct CouponQuery;
 
 // Where a coupon command sends the coupon: the printer ("I") or the preview ("P").
 enum class Destino { Impresora, VistaPrevia };
@@ -39,8 +42,10 @@ class CouponOutput {
 
     // Both symbols of every copy are read back from the pictures drawn at the device's
     // resolution; a test damages those pictures through the alteration.
-    LectorBarras lector() const;
-    void setAlteracionImagen(AlteracionImagen alteracion) { alteracion_ = std::move(alteracion); }
+    core::LectorBarras lector() const;
+    void setAlteracionImagen(core::AlteracionImagen alteracion) {
+        alteracion_ = std::move(alteracion);
+    }
 
     // Reads the layout, then for each copy ("P/A.R.X." and "P/Contribuyente" to the printer, one
     // blank-labelled copy to the preview): its formulas, barcodes and Manchas row (PreparoCopia),
@@ -50,7 +55,7 @@ class CouponOutput {
     // and the copy goes on without it. Errors are not handled: an error in the second copy leaves
     // the first printed. A copy whose symbols do not read back throws BarraIlegible before
     // its barcodes are stored or it is sent.
-    void SalidaCupon(data::Database& db, CouponQuery& query, Destino destino, bool chkInt,
+    void SalidaCupon(data::Database& db, core::CouponQuery& query, Destino destino, bool chkInt,
                      QWidget* owner, const std::function<void()>& onPdfFailure,
                      const QLocale& locale = QLocale()) const;
 
@@ -66,7 +71,7 @@ class CouponOutput {
     QString programFolder_;
     QString stateFolder_;
     CouponDevice* device_;
-    AlteracionImagen alteracion_;
+    core::AlteracionImagen alteracion_;
 };
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

@@ -5,7 +5,7 @@
 #include "report/Control.h"
 #include "report/ControlKinds.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 
 // The coupon's PDF417 symbol: the bitmap file's bytes in a column (the coupon row's mancha), one
 // pixel a module, drawn centred in the box with each module a whole number of the device's dots
@@ -28,4 +28,4 @@ class Pdf417Control : public report::Control {
     QString column_;
 };
 
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

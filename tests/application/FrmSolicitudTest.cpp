@@ -106,7 +106,7 @@ void rememberLinkedSystem(TestDatabase& program) {
 
 // Stands in for the report renderer: records what each print hands over and, when asked, fails
 // as a report can.
-class RecordingReports final : public ley5127::application::SolicitudReports {
+class RecordingReports final : public ley5127::application::core::SolicitudReports {
   public:
     struct Print {
         QString document;

@@ -67,13 +67,13 @@ class LocalDatabaseBusyTest : public ::testing::Test {
     }
     QByteArray couponOnce(data::Database& db) {
         ++coupons_;
-        coupon::Pdf417Encoder encoder;
+        coupon::core::Pdf417Encoder encoder;
         if (!encoder.CodificoPDF(QStringLiteral("%1").arg(coupons_, 229, 10, QLatin1Char('0')))) {
             throw std::runtime_error("the test symbol cannot be encoded");
         }
         const QByteArray vMancha = encoder.GeneroMancha();
-        coupon::GraboBarras(db, scratch_.folder(), coupon::testing::kTypeOnePlan,
-                            QStringLiteral("barra"), vMancha);
+        coupon::core::GraboBarras(db, scratch_.folder(), coupon::testing::kTypeOnePlan,
+                                  QStringLiteral("barra"), vMancha);
         return vMancha;
     }
 

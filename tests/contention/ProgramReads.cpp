@@ -40,7 +40,7 @@ QString debt(data::Database& db) {
 }
 
 QString coupon(data::Database& db) {
-    const coupon::CouponQuery query = coupon::Consulta(db, 1234, 3, 0);
+    const coupon::core::CouponQuery query = coupon::core::Consulta(db, 1234, 3, 0);
     QStringList amounts;
     for (const common::Currency& amount : query.aImpLinea) {
         amounts << QString::number(amount.units());

@@ -29,8 +29,8 @@ QVariantMap presentationColumns() {
 
 class CargoPlanillaTest : public ::testing::Test {
   protected:
-    FieldValues header(const QVariantMap& columns, const QLocale& locale) {
-        return CargoPlanilla(*rowOf(program_.db(), columns), locale).headerTexts;
+    reports::FieldValues header(const QVariantMap& columns, const QLocale& locale) {
+        return reports::CargoPlanilla(*rowOf(program_.db(), columns), locale).headerTexts;
     }
 
     ley5127::testing::TestDatabase program_;
@@ -54,13 +54,13 @@ TEST_F(CargoPlanillaTest, HeaderTextsUnderTwoRegionalSettings) {
         {"fDomi", "RIVADAVIA 850 -    - Localidad : 10 - CAPITAL - Provincia :ORVANTO C.P. 4000",
          "RIVADAVIA 850 -    - Localidad : 10 - CAPITAL - Provincia :ORVANTO C.P. 4000"},
     };
-    const FieldValues spanish = header(presentationColumns(), spanishArgentina());
-    const FieldValues english = header(presentationColumns(), englishUnitedStates());
+    const reports::FieldValues spanish = header(presentationColumns(), spanishArgentina());
+    const reports::FieldValues english = header(presentationColumns(), englishUnitedStates());
     EXPECT_EQ(spanish.size(), static_cast<qsizetype>(expected.size()));
     for (const Expected& e : expected) {
         const QString field = QString::fromLatin1(e.field);
-        EXPECT_EQ(valueOf(spanish, field), QString::fromUtf8(e.spanish)) << e.field;
-        EXPECT_EQ(valueOf(english, field), QString::fromUtf8(e.english)) << e.field;
+        EXPECT_EQ(reports::valueOf(spanish, field), QString::fromUtf8(e.spanish)) << e.field;
+        EXPECT_EQ(reports::valueOf(english, field), QString::fromUtf8(e.english)) << e.field;
     }
 }
 
@@ -68,10 +68,10 @@ TEST_F(CargoPlanillaTest, TaxpayerTypeOneAndAnEmptyFileNumber) {
     QVariantMap columns = presentationColumns();
     columns.insert(QStringLiteral("nTipoCont"), 1);
     columns.insert(QStringLiteral("cExpte"), QVariant());
-    const FieldValues texts = header(columns, englishUnitedStates());
-    EXPECT_EQ(valueOf(texts, QStringLiteral("fTipoCont")),
+    const reports::FieldValues texts = header(columns, englishUnitedStates());
+    EXPECT_EQ(reports::valueOf(texts, QStringLiteral("fTipoCont")),
               QStringLiteral("1-Comun,FSP,Inmob,Otros"));
-    EXPECT_EQ(valueOf(texts, QStringLiteral("fcExpte")), QString());
+    EXPECT_EQ(reports::valueOf(texts, QStringLiteral("fcExpte")), QString());
 }
 
 TEST_F(CargoPlanillaTest, EmptyHeaderValuesPrintEmptyAndAnEmptyOfficeAsZeroZero) {
@@ -87,10 +87,11 @@ TEST_F(CargoPlanillaTest, EmptyHeaderValuesPrintEmptyAndAnEmptyOfficeAsZeroZero)
     for (const auto& c : cases) {
         QVariantMap columns = presentationColumns();
         columns.insert(QString::fromLatin1(c.column), QVariant());
-        const FieldValues texts = header(columns, englishUnitedStates());
-        EXPECT_EQ(valueOf(texts, QString::fromLatin1(c.field)), QString::fromLatin1(c.text))
+        const reports::FieldValues texts = header(columns, englishUnitedStates());
+        EXPECT_EQ(reports::valueOf(texts, QString::fromLatin1(c.field)),
+                  QString::fromLatin1(c.text))
             << c.column;
-        EXPECT_EQ(valueOf(texts, QStringLiteral("fcExpte")), QStringLiteral("E-9/01"));
+        EXPECT_EQ(reports::valueOf(texts, QStringLiteral("fcExpte")), QStringLiteral("E-9/01"));
     }
 }
 

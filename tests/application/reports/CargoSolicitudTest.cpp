@@ -36,11 +36,12 @@ QVariantMap presentationColumns(const QVariantMap& changes) {
 
 class CargoSolicitudTest : public ::testing::Test {
   protected:
-    FieldValues texts(const QVariantMap& changes, const QLocale& locale = spanishArgentina(),
-                      const debt::ApplicationDebtLines& lineas = {},
-                      const QVariant& vDeudTotal = 0.0, double dAnticipo = 0) {
+    reports::FieldValues texts(const QVariantMap& changes,
+                               const QLocale& locale = spanishArgentina(),
+                               const debt::ApplicationDebtLines& lineas = {},
+                               const QVariant& vDeudTotal = 0.0, double dAnticipo = 0) {
         const auto row = rowOf(program_.db(), presentationColumns(changes));
-        return CargoSolicitud(*row, lineas, vDeudTotal, dAnticipo, locale);
+        return reports::CargoSolicitud(*row, lineas, vDeudTotal, dAnticipo, locale);
     }
 
     ley5127::testing::TestDatabase program_;
@@ -88,7 +89,7 @@ TEST_F(CargoSolicitudTest, TextsOfThePresentationsColumns) {
          "SAN MARTIN 1234 -    - Localidad : 10 - CAPITAL - Provincia :ORVANTO C.P. 4000"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(valueOf(texts(c.changes), QString::fromLatin1(c.field)),
+        EXPECT_EQ(reports::valueOf(texts(c.changes), QString::fromLatin1(c.field)),
                   QString::fromUtf8(c.expected))
             << c.name;
     }
@@ -136,12 +137,14 @@ TEST_F(CargoSolicitudTest, ConceptTableUnderTwoRegionalSettings) {
         {"Field36", "11.111,11", "11,111.11"},
         {"fnImpCtaSin", "1500,5", "1500.5"},
     };
-    const FieldValues spanish = texts({}, spanishArgentina(), threeLines(), 12345.67, 1234.56);
-    const FieldValues english = texts({}, englishUnitedStates(), threeLines(), 12345.67, 1234.56);
+    const reports::FieldValues spanish =
+        texts({}, spanishArgentina(), threeLines(), 12345.67, 1234.56);
+    const reports::FieldValues english =
+        texts({}, englishUnitedStates(), threeLines(), 12345.67, 1234.56);
     for (const Expected& e : expected) {
         const QString field = QString::fromLatin1(e.field);
-        EXPECT_EQ(valueOf(spanish, field), QString::fromUtf8(e.spanish)) << e.field;
-        EXPECT_EQ(valueOf(english, field), QString::fromUtf8(e.english)) << e.field;
+        EXPECT_EQ(reports::valueOf(spanish, field), QString::fromUtf8(e.spanish)) << e.field;
+        EXPECT_EQ(reports::valueOf(english, field), QString::fromUtf8(e.english)) << e.field;
     }
 }
 

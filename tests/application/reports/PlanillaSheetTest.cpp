@@ -50,7 +50,7 @@ class PlanillaSheetTest : public ::testing::Test {
     static QList<PdfPage> render(int nPresen) {
         const auto rsPresen = openPresentation(program_->db(), nPresen);
         const auto rsPlanilla = openPlanilla(program_->db(), nPresen);
-        return pdfPages(avrPlanDeterm(*rsPresen, *rsPlanilla, englishUnitedStates())
+        return pdfPages(reports::avrPlanDeterm(*rsPresen, *rsPlanilla, englishUnitedStates())
                             .prepare(englishUnitedStates()));
     }
 

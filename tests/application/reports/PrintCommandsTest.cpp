@@ -52,7 +52,7 @@ class PrintCommandsTest : public ::testing::Test {
 
     static inline LinkedProgram* program_ = nullptr;
     common::MessageRecorder messages_;
-    RenderedSolicitudReports reports_;
+    reports::RenderedSolicitudReports reports_;
     std::unique_ptr<frmSolicitud> window_;
 };
 

@@ -155,7 +155,7 @@ TEST_F(PrintThroughCupsTest, BothDocumentsPrintOnTheDefaultQueue) {
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), server_->queueName());
     report::programPrinter().setPageOrientation(QPageLayout::Portrait);
     common::MessageRecorder messages;
-    RenderedSolicitudReports reports;
+    reports::RenderedSolicitudReports reports;
     frmSolicitud window(program_->db(), nullptr, reports);
     ASSERT_TRUE(showActive(window));
 

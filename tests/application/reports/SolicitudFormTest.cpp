@@ -70,7 +70,7 @@ class SolicitudFormTest : public ::testing::Test {
         const QVariant vDeudTotal = rsPresen->field(QStringLiteral("NDEUDTOTAL"));
         const double dAnticipo = rsPresen->field(QStringLiteral("NANTICIPO")).toDouble();
         const report::ReportDocument document =
-            avrSolFin(*rsPresen, lineas, vDeudTotal, dAnticipo, spanishArgentina())
+            reports::avrSolFin(*rsPresen, lineas, vDeudTotal, dAnticipo, spanishArgentina())
                 .prepare(spanishArgentina());
         if (picture) {
             *picture = report::renderPageImage(document, 0, 72);

@@ -4,13 +4,13 @@
 
 #include <QImage>
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 // A width that is no multiple of 8 or 32 shows the row padding; the diagonal shows the order
 // of rows and of bits.
 TEST(BmpFile, ReadsBackPixelForPixel) {
-    MonochromeBitmap bitmap;
+    core::MonochromeBitmap bitmap;
     bitmap.width = 37;
     bitmap.height = 5;
     bitmap.dark.assign(37 * 5, 0);
@@ -19,7 +19,7 @@ TEST(BmpFile, ReadsBackPixelForPixel) {
             bitmap.dark[static_cast<std::size_t>(y * 37 + x)] = (x == y || x == 36) ? 1 : 0;
         }
     }
-    const QByteArray bytes = bmpFileBytes(bitmap, 3937);
+    const QByteArray bytes = core::bmpFileBytes(bitmap, 3937);
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
     EXPECT_EQ(bytes.size(), 14 + 40 + 8 + 8 * 5);
 
@@ -36,4 +36,4 @@ TEST(BmpFile, ReadsBackPixelForPixel) {
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -4,7 +4,7 @@
 
 #include "support/ErrorNumber.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 using ley5127::testing::errorNumberOf;
@@ -19,7 +19,7 @@ class CalculoDiferenciaCases : public ::testing::TestWithParam<DayCount> {};
 
 TEST_P(CalculoDiferenciaCases, CountsThirtyDayMonths) {
     const DayCount& c = GetParam();
-    EXPECT_EQ(CalculoDiferencia(c.later, c.earlier), c.days);
+    EXPECT_EQ(core::CalculoDiferencia(c.later, c.earlier), c.days);
 }
 
 INSTANTIATE_TEST_SUITE_P(MonthsOfThirtyDays, CalculoDiferenciaCases,
@@ -32,16 +32,16 @@ INSTANTIATE_TEST_SUITE_P(MonthsOfThirtyDays, CalculoDiferenciaCases,
                                            DayCount{{2002, 2, 1}, {2002, 1, 31}, 0}));
 
 TEST(CalculoDiferencia, InvalidDateIsInvalidUseOfNull) {
-    EXPECT_EQ(errorNumberOf([] { CalculoDiferencia(QDate(), QDate(2002, 1, 1)); }), 94);
+    EXPECT_EQ(errorNumberOf([] { core::CalculoDiferencia(QDate(), QDate(2002, 1, 1)); }), 94);
 }
 
 TEST(DiasVencidos, SixteenBitsOrOverflow) {
-    EXPECT_EQ(diasVencidos({2002, 3, 1}, {2002, 1, 31}), 30);
+    EXPECT_EQ(core::diasVencidos({2002, 3, 1}, {2002, 1, 31}), 30);
     // 91 years of 360 days is 32760 days, the most a coupon can be overdue; one more year is not.
-    EXPECT_EQ(diasVencidos({2091, 1, 1}, {2000, 1, 1}), 32760);
-    EXPECT_EQ(errorNumberOf([] { diasVencidos({2092, 1, 1}, {2000, 1, 1}); }), 6);
-    EXPECT_EQ(errorNumberOf([] { diasVencidos({1908, 1, 1}, {2000, 1, 1}); }), 6);
+    EXPECT_EQ(core::diasVencidos({2091, 1, 1}, {2000, 1, 1}), 32760);
+    EXPECT_EQ(errorNumberOf([] { core::diasVencidos({2092, 1, 1}, {2000, 1, 1}); }), 6);
+    EXPECT_EQ(errorNumberOf([] { core::diasVencidos({1908, 1, 1}, {2000, 1, 1}); }), 6);
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

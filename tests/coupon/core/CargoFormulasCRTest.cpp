@@ -6,7 +6,7 @@
 #include "coupon/core/FormulaText.h"
 #include "support/ErrorNumber.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 using ley5127::testing::errorNumberOf;
@@ -20,15 +20,16 @@ const QString kMessage100 = QStringLiteral(
     "a $100,00. Concurra a la Casa Central de la A.R.X.-  Av. Libertad 215 -, o Receptoría más "
     "cercana a su domicilio para acceder al beneficio.'");
 
-std::vector<Formula> formulasOf(const moratorium::CouponRow& row, const CouponInputs& inputs,
-                                const QString& sCopia = kCopiaVistaPrevia) {
-    return CargoFormulasCR(row, inputs, sCopia, kArgentina).formulas;
+std::vector<core::Formula> formulasOf(const moratorium::CouponRow& row,
+                                      const core::CouponInputs& inputs,
+                                      const QString& sCopia = core::kCopiaVistaPrevia) {
+    return core::CargoFormulasCR(row, inputs, sCopia, kArgentina).formulas;
 }
 
 // The text of the formula of the given name.
-QString formulaNamed(const std::vector<Formula>& formulas, const QString& name) {
-    for (const Formula& formula : formulas) {
-        if (parseFormula(formula.text).name == name) {
+QString formulaNamed(const std::vector<core::Formula>& formulas, const QString& name) {
+    for (const core::Formula& formula : formulas) {
+        if (core::parseFormula(formula.text).name == name) {
             return formula.text;
         }
     }
@@ -66,7 +67,7 @@ TEST(CargoFormulasCR, PreviewOfAnInstalmentSetsEverySlotInOrder) {
         {23, "fPres='1234'"},
         {24, "fCuota='3'"},
     };
-    const std::vector<Formula> formulas = formulasOf(instalmentRow(), instalmentInputs());
+    const std::vector<core::Formula> formulas = formulasOf(instalmentRow(), instalmentInputs());
     ASSERT_EQ(formulas.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(formulas[i].slot, expected[i].first) << i;
@@ -75,14 +76,15 @@ TEST(CargoFormulasCR, PreviewOfAnInstalmentSetsEverySlotInOrder) {
 }
 
 TEST(CargoFormulasCR, CopiesDifferOnlyInTheirLabel) {
-    const std::vector<Formula> preview = formulasOf(instalmentRow(), instalmentInputs());
+    const std::vector<core::Formula> preview = formulasOf(instalmentRow(), instalmentInputs());
     const std::pair<QString, QString> copies[] = {
-        {kCopiaVistaPrevia, "fCopia=' '"},
-        {kCopiaOficina, "fCopia='P/A.R.X.'"},
-        {kCopiaContribuyente, "fCopia='P/Contribuyente'"},
+        {core::kCopiaVistaPrevia, "fCopia=' '"},
+        {core::kCopiaOficina, "fCopia='P/A.R.X.'"},
+        {core::kCopiaContribuyente, "fCopia='P/Contribuyente'"},
     };
     for (const auto& [label, text] : copies) {
-        const std::vector<Formula> copy = formulasOf(instalmentRow(), instalmentInputs(), label);
+        const std::vector<core::Formula> copy =
+            formulasOf(instalmentRow(), instalmentInputs(), label);
         ASSERT_EQ(copy.size(), preview.size());
         for (std::size_t i = 0; i < copy.size(); ++i) {
             EXPECT_EQ(copy[i].text, copy[i].slot == 21 ? text : preview[i].text) << i;
@@ -111,9 +113,9 @@ TEST(CargoFormulasCR, DownPaymentHasNoInterestButStillTheAsteriskAndTheMessage) 
     moratorium::CouponRow row = instalmentRow();
     row.nCuota = 0;
     row.fVencim = QStringLiteral("2002-01-10");
-    CouponInputs inputs = instalmentInputs();
+    core::CouponInputs inputs = instalmentInputs();
     inputs.dInteres = 0;
-    const std::vector<Formula> formulas = formulasOf(row, inputs);
+    const std::vector<core::Formula> formulas = formulasOf(row, inputs);
     EXPECT_EQ(formulaNamed(formulas, "fInt"), QStringLiteral("fInt='0,00' "));
     EXPECT_EQ(formulaNamed(formulas, "fAst"), QStringLiteral("fAst='*'"));
     EXPECT_EQ(formulaNamed(formulas, "fTotPagar"), QStringLiteral("fTotPagar='100,00' "));
@@ -136,10 +138,10 @@ TEST(CargoFormulasCR, InterestConditionWithoutTheBox) {
         {{2002, 4, 16}, "fInt='15,50' ", "fAst='*'", "fTotPagar='115,50' ", true},  // 61 days
     };
     for (const Case& c : cases) {
-        CouponInputs inputs = instalmentInputs();
+        core::CouponInputs inputs = instalmentInputs();
         inputs.chkInt = false;
         inputs.hoy = c.hoy;
-        const std::vector<Formula> formulas = formulasOf(instalmentRow(), inputs);
+        const std::vector<core::Formula> formulas = formulasOf(instalmentRow(), inputs);
         EXPECT_EQ(formulaNamed(formulas, "fInt"), QString::fromUtf8(c.fInt));
         EXPECT_EQ(formulaNamed(formulas, "fAst"), QString::fromUtf8(c.fAst));
         EXPECT_EQ(formulaNamed(formulas, "fTotPagar"), QString::fromUtf8(c.fTotPagar));
@@ -152,14 +154,14 @@ TEST(CargoFormulasCR, ApostrophesAreDoubledAndEveryFormulaReadsBack) {
     moratorium::CouponRow row = instalmentRow();
     row.cApyNom = QStringLiteral("D'ANGELO, MARÍA");
     row.domicilio.cNomCalle = QStringLiteral("O'HIGGINS");
-    const std::vector<Formula> formulas = formulasOf(row, instalmentInputs());
+    const std::vector<core::Formula> formulas = formulasOf(row, instalmentInputs());
     EXPECT_EQ(formulaNamed(formulas, "fNom"), QStringLiteral("fNom='D''ANGELO, MARÍA'"));
     EXPECT_TRUE(
         formulaNamed(formulas, "fDomicilio").startsWith(QStringLiteral("fDomicilio='O''HIGGINS ")));
-    EXPECT_EQ(parseFormula(formulaNamed(formulas, "fNom")).value,
+    EXPECT_EQ(core::parseFormula(formulaNamed(formulas, "fNom")).value,
               QStringLiteral("D'ANGELO, MARÍA"));
-    for (const Formula& formula : formulas) {
-        EXPECT_NO_THROW(parseFormula(formula.text)) << formula.text.toStdString();
+    for (const core::Formula& formula : formulas) {
+        EXPECT_NO_THROW(core::parseFormula(formula.text)) << formula.text.toStdString();
         EXPECT_NE(formula.slot, 17);
     }
 }
@@ -169,10 +171,10 @@ TEST(CargoFormulasCR, RowValuesThatCannotBeUsedAreErrors) {
     noDueDate.fVencim = QVariant();
     EXPECT_EQ(errorNumberOf([&] { formulasOf(noDueDate, instalmentInputs()); }), 94);
 
-    CouponInputs longOverdue = instalmentInputs();
+    core::CouponInputs longOverdue = instalmentInputs();
     longOverdue.hoy = QDate(2100, 1, 1);
     EXPECT_EQ(errorNumberOf([&] { formulasOf(instalmentRow(), longOverdue); }), 6);
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

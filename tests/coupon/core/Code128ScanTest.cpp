@@ -10,17 +10,17 @@
 #include "coupon/core/PrintModules.h"
 #include "support/ZxingReader.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 // The bars at 300 dpi (three dots a module), 15 mm high, as the coupon prints them.
 QByteArray scanned(const QString& barra) {
-    const Code128Bars bars = barsOfBarcodeText(barra);
-    const int moduleDots = dotsPerModule(300);
+    const core::Code128Bars bars = core::barsOfBarcodeText(barra);
+    const int moduleDots = core::dotsPerModule(300);
     QImage printed(bars.totalModules() * moduleDots, 180, QImage::Format_RGB32);
     printed.fill(Qt::black);  // the quiet zones must come from the painting itself
     QPainter painter(&printed);
-    paintCode128(painter, QPointF(0, 0), bars, moduleDots, printed.height());
+    core::paintCode128(painter, QPointF(0, 0), bars, moduleDots, printed.height());
     painter.end();
     return testing::zxingRead(printed, QStringLiteral("Code128"));
 }
@@ -28,7 +28,7 @@ QByteArray scanned(const QString& barra) {
 QString fontText(std::initializer_list<int> values) {
     QString text;
     for (const int value : values) {
-        text.append(QChar(value + DesplazoCaracter(static_cast<std::int16_t>(value))));
+        text.append(QChar(value + core::DesplazoCaracter(static_cast<std::int16_t>(value))));
     }
     return text;
 }
@@ -36,7 +36,7 @@ QString fontText(std::initializer_list<int> values) {
 TEST(Code128Scan, CouponBarcodeReadsItsFortySixDigits) {
     const QString data = QStringLiteral("404201234567892002030000001155020020215001234");
     ASSERT_EQ(data.size(), 45);
-    EXPECT_EQ(scanned(ArmoCodigoBarra(data)), (data + "0").toLatin1());
+    EXPECT_EQ(scanned(core::ArmoCodigoBarra(data)), (data + "0").toLatin1());
 }
 
 TEST(Code128Scan, EveryDigitPairReadsBack) {
@@ -44,7 +44,7 @@ TEST(Code128Scan, EveryDigitPairReadsBack) {
     for (int pair = 0; pair < 100; ++pair) {
         digits += QStringLiteral("%1").arg(pair, 2, 10, QLatin1Char('0'));
     }
-    EXPECT_EQ(scanned(ArmoCodigoBarra(digits)), digits.toLatin1());
+    EXPECT_EQ(scanned(core::ArmoCodigoBarra(digits)), digits.toLatin1());
 }
 
 // The symbols the coupon's set C text never shows in its data: the other starts and the code
@@ -61,7 +61,7 @@ TEST(Code128Scan, OtherStartsAndCodeSetSwitchesReadBack) {
 }
 
 TEST(Code128Scan, PaintedAtWholeDotsFromTheMappedPosition) {
-    const Code128Bars bars = barsOfBarcodeText(ArmoCodigoBarra("1234"));
+    const core::Code128Bars bars = core::barsOfBarcodeText(core::ArmoCodigoBarra("1234"));
     QImage page(400, 40, QImage::Format_RGB32);
     page.fill(Qt::gray);
     QPainter painter(&page);
@@ -69,10 +69,10 @@ TEST(Code128Scan, PaintedAtWholeDotsFromTheMappedPosition) {
     // lies between two dots and goes to the nearest one.
     painter.setWindow(0, 0, 4000, 400);
     painter.translate(100, 0);
-    paintCode128(painter, QPointF(4, 50), bars, 2, 20);
+    core::paintCode128(painter, QPointF(4, 50), bars, 2, 20);
     painter.end();
     const int left = 10;
-    const int firstBar = left + Code128Bars::kQuietZoneModules * 2;
+    const int firstBar = left + core::Code128Bars::kQuietZoneModules * 2;
     EXPECT_EQ(page.pixel(left - 1, 10), QColor(Qt::gray).rgb());
     EXPECT_EQ(page.pixel(left, 10), qRgb(255, 255, 255));
     EXPECT_EQ(page.pixel(firstBar - 1, 10), qRgb(255, 255, 255));
@@ -87,4 +87,4 @@ TEST(Code128Scan, PaintedAtWholeDotsFromTheMappedPosition) {
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -10,7 +10,7 @@
 #include "moratorium/MoratoriumQueries.h"
 #include "support/ErrorNumber.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 using common::Currency;
@@ -35,7 +35,7 @@ class ConsultaCuponTest : public ::testing::Test {
 };
 
 TEST_F(ConsultaCuponTest, InstalmentZeroTakesTheDownPaymentForm) {
-    const CouponQuery query = Consulta(db(), kTypeTwoPlan, 0, 99);
+    const core::CouponQuery query = core::Consulta(db(), kTypeTwoPlan, 0, 99);
     EXPECT_EQ(query.sConsulta, moratorium::queries::couponDownPayment());
     EXPECT_EQ(query.parametros, QVariantList({kTypeTwoPlan}));
     ASSERT_EQ(query.rsCuota->recordCount(), 1);
@@ -46,7 +46,7 @@ TEST_F(ConsultaCuponTest, InstalmentZeroTakesTheDownPaymentForm) {
 }
 
 TEST_F(ConsultaCuponTest, InstalmentAboveZeroTakesTheInstalmentForm) {
-    const CouponQuery query = Consulta(db(), kTypeOnePlan, 2, 0);
+    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 2, 0);
     EXPECT_EQ(query.sConsulta, moratorium::queries::couponInstalment());
     EXPECT_EQ(query.parametros, QVariantList({kTypeOnePlan, 2}));
     ASSERT_EQ(query.rsCuota->recordCount(), 1);
@@ -72,7 +72,7 @@ TEST_F(ConsultaCuponTest, FinancingInterestByInstalmentAndTaxpayerType) {
         {kTypeTwoPlan, 2, 15.5},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Consulta(db(), c.nPresen, c.nCuota, 7).dInteres, c.dInteres)
+        EXPECT_EQ(core::Consulta(db(), c.nPresen, c.nCuota, 7).dInteres, c.dInteres)
             << c.nPresen << "/" << c.nCuota;
     }
 }
@@ -88,7 +88,7 @@ TEST(ConsultaCuponEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment)
     const QLocale locale(QLocale::Spanish, QLocale::Argentina);
 
     for (const int nPresen : {kNoPaymentCode, kNoTaxpayerType}) {
-        const CouponQuery query = Consulta(scratch.db(), nPresen, 0, 0);
+        const core::CouponQuery query = core::Consulta(scratch.db(), nPresen, 0, 0);
         // The instalment without interest (100.00), split by each line's share of the debt.
         const debt::LineAmounts& lines = query.aImpLinea;
         EXPECT_EQ(lines[1], Currency::fromDouble(40)) << nPresen;
@@ -96,14 +96,14 @@ TEST(ConsultaCuponEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment)
         EXPECT_EQ(lines[10], Currency::fromDouble(20)) << nPresen;
         EXPECT_EQ(lines[11], Currency::fromDouble(14.5)) << nPresen;
 
-        CouponInputs inputs;
+        core::CouponInputs inputs;
         inputs.aImpLinea = lines;
         inputs.dInteres = query.dInteres;
         inputs.hoy = QDate(2002, 1, 10);
         const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(*query.rsCuota);
-        const CouponFigures figures = workOutFigures(row, inputs, locale);
+        const core::CouponFigures figures = workOutFigures(row, inputs, locale);
         // Office, taxpayer, year, instalment, amount in cents, due date, presentation.
-        EXPECT_EQ(code128Data(row, figures, locale),
+        EXPECT_EQ(core::code128Data(row, figures, locale),
                   QStringLiteral("404") + "20123456789" + "2002" + "00" + "00000010000" +
                       "20020110" + QString::number(nPresen).rightJustified(6, u'0'))
             << nPresen;
@@ -113,16 +113,16 @@ TEST(ConsultaCuponEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment)
 TEST_F(ConsultaCuponTest, BarcodesOfAnotherPresentationAreNotCarried) {
     db().execute("INSERT INTO Manchas (nPresen, barra, mancha) VALUES (?1, ?2, ?3)",
                  {kTypeTwoPlan, QStringLiteral("}-Cs~"), QByteArray("BM")});
-    const CouponQuery other = Consulta(db(), kTypeOnePlan, 2, 0);
+    const core::CouponQuery other = core::Consulta(db(), kTypeOnePlan, 2, 0);
     EXPECT_TRUE(other.rsCuota->field("c1").isNull());
     EXPECT_TRUE(other.rsCuota->field("mancha").isNull());
-    const CouponQuery same = Consulta(db(), kTypeTwoPlan, 1, 0);
+    const core::CouponQuery same = core::Consulta(db(), kTypeTwoPlan, 1, 0);
     EXPECT_EQ(same.rsCuota->field("c1").toString(), QStringLiteral("}-Cs~"));
     EXPECT_EQ(same.rsCuota->field("mancha").toByteArray(), QByteArray("BM"));
 }
 
 TEST_F(ConsultaCuponTest, ReopeningRunsTheSameQueryAgain) {
-    const CouponQuery query = Consulta(db(), kTypeOnePlan, 3, 0);
+    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 3, 0);
     db().execute("INSERT INTO Manchas (nPresen, barra) VALUES (?1, ?2)",
                  {kTypeOnePlan, QStringLiteral("}-Cs~")});
     const auto again = query.reabro(db());
@@ -133,7 +133,7 @@ TEST_F(ConsultaCuponTest, ReopeningRunsTheSameQueryAgain) {
 
 TEST(ConsultaCupon, EngineErrorsReachTheCaller) {
     ley5127::testing::TestDatabase unlinked;
-    EXPECT_EQ(errorNumberOf([&] { Consulta(unlinked.db(), kTypeOnePlan, 0, 0); }), 3078);
+    EXPECT_EQ(errorNumberOf([&] { core::Consulta(unlinked.db(), kTypeOnePlan, 0, 0); }), 3078);
 
     // A presentation whose locality is missing yields no coupon row: the breakdown's first
     // read of the row fails.
@@ -143,8 +143,8 @@ TEST(ConsultaCupon, EngineErrorsReachTheCaller) {
                                      {"NCODPAGO", 1},
                                      {"NTIPOCONT", 1},
                                      {"NDEUDTOTAL", 10.0}}});
-    EXPECT_EQ(errorNumberOf([&] { Consulta(scratch.db(), 4321, 0, 0); }), 3021);
+    EXPECT_EQ(errorNumberOf([&] { core::Consulta(scratch.db(), 4321, 0, 0); }), 3021);
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

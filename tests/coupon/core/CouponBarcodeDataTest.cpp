@@ -6,7 +6,7 @@
 #include "coupon/core/BarcodeFont.h"
 #include "coupon/core/CargoFormulasCR.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 using common::Currency;
@@ -15,30 +15,31 @@ using testing::instalmentRow;
 
 const QLocale kArgentina(QLocale::Spanish, QLocale::Argentina);
 
-CouponFormulas barcodesOf(const moratorium::CouponRow& row,
-                          const CouponInputs& inputs = instalmentInputs()) {
-    return CargoFormulasCR(row, inputs, kCopiaVistaPrevia, kArgentina);
+core::CouponFormulas barcodesOf(const moratorium::CouponRow& row,
+                                const core::CouponInputs& inputs = instalmentInputs()) {
+    return core::CargoFormulasCR(row, inputs, core::kCopiaVistaPrevia, kArgentina);
 }
 
 QString code128DataOf(const moratorium::CouponRow& row,
-                      const CouponInputs& inputs = instalmentInputs()) {
-    return code128Data(row, workOutFigures(row, inputs, kArgentina), kArgentina);
+                      const core::CouponInputs& inputs = instalmentInputs()) {
+    return core::code128Data(row, core::workOutFigures(row, inputs, kArgentina), kArgentina);
 }
 
 QString textoPdfOf(const moratorium::CouponRow& row,
-                   const CouponInputs& inputs = instalmentInputs()) {
-    return textoPdf(row, inputs.aImpLinea, workOutFigures(row, inputs, kArgentina), kArgentina);
+                   const core::CouponInputs& inputs = instalmentInputs()) {
+    return core::textoPdf(row, inputs.aImpLinea, core::workOutFigures(row, inputs, kArgentina),
+                          kArgentina);
 }
 
 TEST(Code128Data, FieldsOfAnInstalment) {
     const QString data = code128DataOf(instalmentRow());
     EXPECT_EQ(data, QStringLiteral("404") + "20123456789" + "2002" + "03" + "00000011550" +
                         "20020215" + "001234");
-    EXPECT_EQ(data.size(), kCode128DataLength);
+    EXPECT_EQ(data.size(), core::kCode128DataLength);
     // The barcode text: start, 23 pairs (the last padded with "0"), check character, stop.
     const QString sBarra = barcodesOf(instalmentRow()).sBarra;
     EXPECT_EQ(sBarra.size(), 26);
-    EXPECT_EQ(sBarra, ArmoCodigoBarra(data));
+    EXPECT_EQ(sBarra, core::ArmoCodigoBarra(data));
 }
 
 TEST(TextoPdf, FieldsOfAnInstalment) {
@@ -50,7 +51,7 @@ TEST(TextoPdf, FieldsOfAnInstalment) {
                              zero + "00000011550";
     const QString texto = textoPdfOf(instalmentRow());
     EXPECT_EQ(texto, expected);
-    EXPECT_EQ(texto.size(), kTextoPdfLength);
+    EXPECT_EQ(texto.size(), core::kTextoPdfLength);
     EXPECT_EQ(barcodesOf(instalmentRow()).sTextoPDF, texto);
 }
 
@@ -67,7 +68,7 @@ TEST(TextoPdf, NameIsCutOrFilledToThirtyCharactersTheSymbolCanCarry) {
         row.cApyNom = name.isNull() ? QVariant() : QVariant(name);
         const QString texto = textoPdfOf(row);
         EXPECT_EQ(texto.mid(34, 30), field) << name.toStdString();
-        EXPECT_EQ(texto.size(), kTextoPdfLength) << name.toStdString();
+        EXPECT_EQ(texto.size(), core::kTextoPdfLength) << name.toStdString();
     }
 }
 
@@ -83,7 +84,7 @@ TEST(CouponBarcodes, DownPaymentCarriesInstalmentZeroAndThePresentationDate) {
     moratorium::CouponRow row = instalmentRow();
     row.nCuota = 0;
     row.fVencim = QStringLiteral("2002-01-10");
-    CouponInputs inputs = instalmentInputs();
+    core::CouponInputs inputs = instalmentInputs();
     inputs.dInteres = 0;
     EXPECT_EQ(code128DataOf(row, inputs),
               QStringLiteral("404201234567892002000000001000020020110001234"));
@@ -95,12 +96,12 @@ TEST(CouponBarcodes, DownPaymentCarriesInstalmentZeroAndThePresentationDate) {
 TEST(CouponBarcodes, NumbersWiderThanTheirFieldLengthenTheData) {
     moratorium::CouponRow row = instalmentRow();
     row.nPresen = 1234567;
-    CouponInputs inputs = instalmentInputs();
+    core::CouponInputs inputs = instalmentInputs();
     inputs.aImpLinea[1] = Currency::fromDouble(1'000'000'000.0);  // 12 digits in cents
     inputs.aImpLinea[2] = Currency::fromDouble(-1.0);
     const QString texto = textoPdfOf(row, inputs);
     // One more digit each: the presentation, line 1, line 2 (its sign) and the total.
-    EXPECT_EQ(texto.size(), kTextoPdfLength + 4);
+    EXPECT_EQ(texto.size(), core::kTextoPdfLength + 4);
     EXPECT_EQ(texto.mid(20, 7), QStringLiteral("1234567"));
     EXPECT_EQ(texto.mid(65, 12), QStringLiteral("100000000000"));
     EXPECT_EQ(texto.mid(77, 12), QStringLiteral("-00000000100"));
@@ -108,4 +109,4 @@ TEST(CouponBarcodes, NumbersWiderThanTheirFieldLengthenTheData) {
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -64,8 +64,8 @@ moratorium::CouponRow instalmentRow() {
     return row;
 }
 
-CouponInputs instalmentInputs() {
-    CouponInputs inputs;
+core::CouponInputs instalmentInputs() {
+    core::CouponInputs inputs;
     inputs.aImpLinea[1] = Currency::fromDouble(40.0);
     inputs.aImpLinea[2] = Currency::fromDouble(25.5);
     inputs.aImpLinea[10] = Currency::fromDouble(20.0);

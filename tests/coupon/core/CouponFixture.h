@@ -14,7 +14,7 @@ moratorium::CouponRow instalmentRow();
 
 // Lines 1, 2, 10 and 11 adding up to 100.00, interest 15.50, made on 01/03/2002 with the
 // interest box ticked.
-CouponInputs instalmentInputs();
+core::CouponInputs instalmentInputs();
 
 // The moratorium tables of two financed plans, linked into the scratch database:
 // presentation 1234 (taxpayer type 1, presented 10/01/2002, instalments 1 to 3) and 5678

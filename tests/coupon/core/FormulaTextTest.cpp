@@ -4,7 +4,7 @@
 
 #include "support/ErrorNumber.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 using ley5127::testing::errorNumberOf;
@@ -25,7 +25,7 @@ TEST(ParseFormula, ReadsNameAndConstant) {
         {"  fMsg  =  'a = ''b'''  ", "fMsg", "a = 'b'"},
     };
     for (const Case& c : cases) {
-        const FormulaValue formula = parseFormula(QString::fromUtf8(c.text));
+        const core::FormulaValue formula = core::parseFormula(QString::fromUtf8(c.text));
         EXPECT_EQ(formula.name, QString::fromUtf8(c.name)) << c.text;
         EXPECT_EQ(formula.value, QString::fromUtf8(c.value)) << c.text;
     }
@@ -35,18 +35,18 @@ TEST(ParseFormula, RejectsAnythingButOneQuotedConstant) {
     for (const char* text :
          {"", "fNom", "fNom=", "='x'", "1f='x'", "fNom=12", "fNom=\"x\"", "fNom='abc", "fNom='a'b'",
           "fNom='a' + 'b'", "fNom='a' x", "fNom=='a'", "f Nom='a'"}) {
-        EXPECT_EQ(errorNumberOf([&] { parseFormula(QString::fromUtf8(text)); }), 5) << text;
+        EXPECT_EQ(errorNumberOf([&] { core::parseFormula(QString::fromUtf8(text)); }), 5) << text;
     }
 }
 
 TEST(QuotedConstant, DoublesApostrophesSoTheValueReadsBack) {
     for (const QString& value : {QStringLiteral("D'ANGELO"), QStringLiteral("''"),
                                  QStringLiteral("sin comillas"), QString()}) {
-        const QString text = QStringLiteral("fNom='") + quotedConstant(value) + "'";
-        EXPECT_EQ(parseFormula(text).value, value) << text.toStdString();
+        const QString text = QStringLiteral("fNom='") + core::quotedConstant(value) + "'";
+        EXPECT_EQ(core::parseFormula(text).value, value) << text.toStdString();
     }
-    EXPECT_EQ(quotedConstant(QStringLiteral("D'ANGELO")), QStringLiteral("D''ANGELO"));
+    EXPECT_EQ(core::quotedConstant(QStringLiteral("D'ANGELO")), QStringLiteral("D''ANGELO"));
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

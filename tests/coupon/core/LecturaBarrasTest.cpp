@@ -14,7 +14,7 @@
 #include "data/Recordset.h"
 #include "support/ZxingReader.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 using testing::kTypeOnePlan;
@@ -23,19 +23,19 @@ class LecturaBarrasTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::linkTwoPlans(scratch_);
-        query_ = Consulta(scratch_.db(), kTypeOnePlan, 2, 0);
+        query_ = core::Consulta(scratch_.db(), kTypeOnePlan, 2, 0);
         inputs_.aImpLinea = query_.aImpLinea;
         inputs_.dInteres = query_.dInteres;
     }
 
-    CouponCopy copy(const LectorBarras& lector) {
-        return HagoCopia(*query_.rsCuota, inputs_, kCopiaVistaPrevia, lector,
+    core::CouponCopy copy(const core::LectorBarras& lector) {
+        return HagoCopia(*query_.rsCuota, inputs_, core::kCopiaVistaPrevia, lector,
                          [this] { ++pdfFailures_; });
     }
 
     ley5127::testing::TestDatabase scratch_;
-    CouponQuery query_;
-    CouponInputs inputs_;
+    core::CouponQuery query_;
+    core::CouponInputs inputs_;
     int pdfFailures_ = 0;
 };
 
@@ -48,12 +48,12 @@ void damage(QImage& picture) {
 TEST_F(LecturaBarrasTest, DrawnPicturesHoldTheDataForAnIndependentReaderAtEveryResolution) {
     for (const int dotsPerInch : {96, 300, 600, 1200}) {
         SCOPED_TRACE(dotsPerInch);
-        const CouponCopy made = copy(LectorBarras(dotsPerInch));
+        const core::CouponCopy made = copy(core::LectorBarras(dotsPerInch));
         ASSERT_EQ(made.formulas.digitosBarra.size(), 46);
-        const QByteArray datos = toWindows1252(made.formulas.sTextoPDF);
+        const QByteArray datos = core::toWindows1252(made.formulas.sTextoPDF);
         ASSERT_EQ(datos.size(), 229);
-        const QImage code128 = drawnCode128(made.formulas.sBarra, dotsPerInch);
-        const QImage pdf417 = drawnPdf417(made.vMancha, dotsPerInch);
+        const QImage code128 = core::drawnCode128(made.formulas.sBarra, dotsPerInch);
+        const QImage pdf417 = core::drawnPdf417(made.vMancha, dotsPerInch);
         // Drawn as printed: whole dots per module of at least 0.254 mm.
         EXPECT_GE(code128.width() * 100, 300 * dotsPerInch);
         EXPECT_EQ(code128.dotsPerMeterX(), pdf417.dotsPerMeterX());
@@ -65,8 +65,8 @@ TEST_F(LecturaBarrasTest, DrawnPicturesHoldTheDataForAnIndependentReaderAtEveryR
 }
 
 TEST_F(LecturaBarrasTest, ASymbolThatDoesNotReadBackIsRefusedNamingIt) {
-    for (const Simbolo danado : {Simbolo::Code128, Simbolo::Pdf417}) {
-        const LectorBarras lector(300, [danado](Simbolo simbolo, QImage& dibujo) {
+    for (const core::Simbolo danado : {core::Simbolo::Code128, core::Simbolo::Pdf417}) {
+        const core::LectorBarras lector(300, [danado](core::Simbolo simbolo, QImage& dibujo) {
             if (simbolo == danado) {
                 damage(dibujo);
             }
@@ -84,18 +84,18 @@ TEST_F(LecturaBarrasTest, ASymbolThatDoesNotReadBackIsRefusedNamingIt) {
 }
 
 TEST_F(LecturaBarrasTest, EachSymbolMustGiveBackExactlyItsOwnData) {
-    const CouponCopy made = copy(LectorBarras(300));
-    const LectorBarras lector(300);
-    const QByteArray datos = toWindows1252(made.formulas.sTextoPDF);
+    const core::CouponCopy made = copy(core::LectorBarras(300));
+    const core::LectorBarras lector(300);
+    const QByteArray datos = core::toWindows1252(made.formulas.sTextoPDF);
     QString otherDigits = made.formulas.digitosBarra;
     otherDigits[10] = otherDigits[10] == u'1' ? u'2' : u'1';
     EXPECT_NO_THROW(lector.VerificoCode128(made.formulas.sBarra, made.formulas.digitosBarra));
-    EXPECT_THROW(lector.VerificoCode128(made.formulas.sBarra, otherDigits), BarraIlegible);
+    EXPECT_THROW(lector.VerificoCode128(made.formulas.sBarra, otherDigits), core::BarraIlegible);
     EXPECT_NO_THROW(lector.VerificoPdf417(made.vMancha, datos));
-    EXPECT_THROW(lector.VerificoPdf417(made.vMancha, datos.left(228)), BarraIlegible);
+    EXPECT_THROW(lector.VerificoPdf417(made.vMancha, datos.left(228)), core::BarraIlegible);
     // Data that are no digits make no Code 128 at all: the coupon cannot leave without it.
-    EXPECT_THROW(lector.VerificoCode128(QString(), QStringLiteral("404-1")), BarraIlegible);
+    EXPECT_THROW(lector.VerificoCode128(QString(), QStringLiteral("404-1")), core::BarraIlegible);
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

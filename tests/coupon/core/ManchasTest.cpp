@@ -14,7 +14,7 @@
 #include "data/Recordset.h"
 #include "support/ErrorNumber.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::core {
 namespace {
 
 using ley5127::testing::errorNumberOf;
@@ -41,23 +41,23 @@ class ManchasTest : public ::testing::Test {
                                   data::RecordsetKind::Snapshot);
     }
 
-    CouponCopy copyOf(const CouponQuery& query, const QString& sCopia, int* failures) {
-        CouponInputs inputs;
+    core::CouponCopy copyOf(const core::CouponQuery& query, const QString& sCopia, int* failures) {
+        core::CouponInputs inputs;
         inputs.aImpLinea = query.aImpLinea;
         inputs.dInteres = query.dInteres;
         inputs.hoy = QDate(2002, 3, 1);
-        return PreparoCopia(db(), scratch_.folder(), *query.rsCuota, inputs, sCopia,
-                            LectorBarras(300), [failures] { ++*failures; });
+        return core::PreparoCopia(db(), scratch_.folder(), *query.rsCuota, inputs, sCopia,
+                                  core::LectorBarras(300), [failures] { ++*failures; });
     }
 
     ley5127::testing::TestDatabase scratch_;
 };
 
 TEST_F(ManchasTest, EachCopyLeavesExactlyItsOwnRowAndTheSamePictureFile) {
-    const CouponQuery query = Consulta(db(), kTypeOnePlan, 2, 0);
+    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 2, 0);
     int failures = 0;
-    for (const QString& sCopia : {kCopiaOficina, kCopiaContribuyente}) {
-        const CouponCopy copy = copyOf(query, sCopia, &failures);
+    for (const QString& sCopia : {core::kCopiaOficina, core::kCopiaContribuyente}) {
+        const core::CouponCopy copy = copyOf(query, sCopia, &failures);
         const auto rows = manchasRows();
         ASSERT_EQ(rows->recordCount(), 1);
         EXPECT_EQ(rows->field("nPresen").toInt(), kTypeOnePlan);
@@ -83,7 +83,7 @@ TEST_F(ManchasTest, WithoutPictureTheRowHasNoneAndTheOldFileStays) {
     earlier.write("earlier picture");
     earlier.close();
 
-    GraboBarras(db(), scratch_.folder(), kTypeOnePlan, QStringLiteral("}-Cs~"), QByteArray());
+    core::GraboBarras(db(), scratch_.folder(), kTypeOnePlan, QStringLiteral("}-Cs~"), QByteArray());
     const auto rows = manchasRows();
     ASSERT_EQ(rows->recordCount(), 1);
     EXPECT_EQ(rows->field("barra").toString(), QStringLiteral("}-Cs~"));
@@ -94,12 +94,12 @@ TEST_F(ManchasTest, WithoutPictureTheRowHasNoneAndTheOldFileStays) {
 TEST_F(ManchasTest, UnwritablePictureFileStopsBeforeManchasChanges) {
     const QString missingFolder = scratch_.path(QStringLiteral("no/such/folder"));
     EXPECT_EQ(errorNumberOf([&] {
-                  GraboBarras(db(), missingFolder, kTypeOnePlan, QStringLiteral("}-Cs~"),
-                              QByteArray("BM picture"));
+                  core::GraboBarras(db(), missingFolder, kTypeOnePlan, QStringLiteral("}-Cs~"),
+                                    QByteArray("BM picture"));
               }),
               75);
     EXPECT_EQ(manchasRows()->recordCount(), 2);
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::core

@@ -30,7 +30,7 @@
 #include "support/RecordingDevice.h"
 #include "support/ZxingReader.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 namespace {
 
 using report::testing::PdfPage;
@@ -97,7 +97,7 @@ class CouponOutputTest : public ::testing::Test {
 
     // The output sequence of a coupon, as the window runs it once its checks have passed.
     void run(int nPresen, int nCuota, Destino destino, const QString& folder) {
-        query_ = Consulta(db(), nPresen, nCuota, 0);
+        query_ = core::Consulta(db(), nPresen, nCuota, 0);
         CouponOutput(folder, device_).SalidaCupon(db(), query_, destino, true, nullptr, [this] {
             ++pdfFailures_;
         });
@@ -107,8 +107,8 @@ class CouponOutputTest : public ::testing::Test {
     }
 
     // What the last copy was made from, worked out again from the row it printed.
-    CouponInputs inputs() const {
-        CouponInputs made;
+    core::CouponInputs inputs() const {
+        core::CouponInputs made;
         made.aImpLinea = query_.aImpLinea;
         made.dInteres = query_.dInteres;
         return made;
@@ -116,12 +116,12 @@ class CouponOutputTest : public ::testing::Test {
     moratorium::CouponRow row() const {
         return moratorium::CouponRow::fromRecordset(*query_.rsCuota);
     }
-    CouponFormulas formulas(const QString& sCopia) const {
+    core::CouponFormulas formulas(const QString& sCopia) const {
         return CargoFormulasCR(row(), inputs(), sCopia);
     }
 
     static CouponProgram* program_;
-    CouponQuery query_;
+    core::CouponQuery query_;
     RecordingDevice device_;
     int pdfFailures_ = 0;
     QTemporaryDir scratch_;
@@ -137,8 +137,11 @@ TEST_F(CouponOutputTest, EveryFormulaPrintsItsValueInItsOwnPlace) {
         QStringList copies;
     };
     for (const Case& coupon :
-         {Case{testing::kTypeOnePlan, 2, Destino::Impresora, {kCopiaOficina, kCopiaContribuyente}},
-          Case{testing::kTypeTwoPlan, 0, Destino::VistaPrevia, {kCopiaVistaPrevia}}}) {
+         {Case{testing::kTypeOnePlan,
+               2,
+               Destino::Impresora,
+               {core::kCopiaOficina, core::kCopiaContribuyente}},
+          Case{testing::kTypeTwoPlan, 0, Destino::VistaPrevia, {core::kCopiaVistaPrevia}}}) {
         SCOPED_TRACE(coupon.nPresen);
         device_.copies.clear();
         run(coupon.nPresen, coupon.nCuota, coupon.destino);
@@ -147,10 +150,10 @@ TEST_F(CouponOutputTest, EveryFormulaPrintsItsValueInItsOwnPlace) {
             const report::ReportDocument& document = device_.copies[i].document;
             EXPECT_EQ(device_.copies[i].destino, coupon.destino);
             const PdfPage page = onlyPage(document, scratch_.filePath("copy.pdf"));
-            const CouponFormulas filled = formulas(coupon.copies[i]);
+            const core::CouponFormulas filled = formulas(coupon.copies[i]);
             ASSERT_EQ(filled.formulas.size(), 25u);
-            for (const Formula& formula : filled.formulas) {
-                const FormulaValue value = parseFormula(formula.text);
+            for (const core::Formula& formula : filled.formulas) {
+                const core::FormulaValue value = core::parseFormula(formula.text);
                 EXPECT_EQ(wordsInControl(page, document, value.name), value.value.simplified())
                     << formula.text.toStdString();
             }
@@ -163,13 +166,14 @@ TEST_F(CouponOutputTest, EveryFormulaPrintsItsValueInItsOwnPlace) {
 TEST_F(CouponOutputTest, BothBarcodesReadBackFromThePageRasterisedAt300Dpi) {
     run(testing::kTypeOnePlan, 3, Destino::Impresora);
     ASSERT_EQ(device_.copies.size(), 2);
-    const CouponFormulas filled = formulas(kCopiaContribuyente);
+    const core::CouponFormulas filled = formulas(core::kCopiaContribuyente);
     const QByteArray digits =
-        (code128Data(row(), workOutFigures(row(), inputs(), QLocale()), QLocale()) + "0")
+        (core::code128Data(row(), core::workOutFigures(row(), inputs(), QLocale()), QLocale()) +
+         "0")
             .toLatin1();
-    const QByteArray textoPdf = toWindows1252(filled.sTextoPDF);
+    const QByteArray textoPdf = core::toWindows1252(filled.sTextoPDF);
     ASSERT_EQ(digits.size(), 46);
-    ASSERT_EQ(textoPdf.size(), kTextoPdfLength);
+    ASSERT_EQ(textoPdf.size(), core::kTextoPdfLength);
     ASSERT_TRUE(
         textoPdf.contains("GARC\xCD"
                           "A P\xC9REZ, JOS\xC9"));
@@ -270,7 +274,7 @@ TEST_F(CouponOutputTest, ValuesTheLayoutCannotShowAreErrorsNeverPrintedRaw) {
 
     const struct {
         const char* name;
-        std::vector<Formula> formulas;
+        std::vector<core::Formula> formulas;
         QString c1;
         QByteArray mancha;
     } faults[] = {
@@ -307,7 +311,7 @@ TEST_F(CouponOutputTest, BookletPagesAreTheSingleCouponsOfEachInstalmentInOrder)
     ASSERT_EQ(singles.size(), 6);
     for (const PageSymbols& page : singles) {
         EXPECT_EQ(page.code128.size(), 46);
-        EXPECT_EQ(page.pdf417.size(), kTextoPdfLength);
+        EXPECT_EQ(page.pdf417.size(), core::kTextoPdfLength);
     }
 
     for (const CopiasTalonario copias : {CopiasTalonario::Ambas, CopiasTalonario::Contribuyente}) {
@@ -339,7 +343,7 @@ TEST_F(CouponOutputTest, BookletPagesAreTheSingleCouponsOfEachInstalmentInOrder)
         const auto kept =
             db().openRecordset("SELECT barra, mancha FROM Manchas", data::RecordsetKind::Snapshot);
         ASSERT_EQ(kept->recordCount(), 1);
-        EXPECT_EQ(symbolValues(kept->field("barra").toString()).size(), 26u);
+        EXPECT_EQ(core::symbolValues(kept->field("barra").toString()).size(), 26u);
         QFile mancha(QDir(program_->folder()).filePath("mancha.bmp"));
         ASSERT_TRUE(mancha.open(QIODevice::ReadOnly));
         EXPECT_EQ(mancha.readAll(), kept->field("mancha").toByteArray());
@@ -405,14 +409,14 @@ TEST_F(CouponOutputTest, ASymbolThatDoesNotReadBackStopsTheCouponBeforeAnythingI
 
     device_.copies.clear();
     CouponOutput output(program_->folder(), device_);
-    output.setAlteracionImagen([](Simbolo simbolo, QImage& dibujo) {
-        if (simbolo == Simbolo::Pdf417) {
+    output.setAlteracionImagen([](core::Simbolo simbolo, QImage& dibujo) {
+        if (simbolo == core::Simbolo::Pdf417) {
             dibujo.fill(Qt::white);
         }
     });
-    query_ = Consulta(db(), testing::kTypeTwoPlan, 1, 0);
+    query_ = core::Consulta(db(), testing::kTypeTwoPlan, 1, 0);
     EXPECT_THROW(output.SalidaCupon(db(), query_, Destino::Impresora, true, nullptr, [] {}),
-                 BarraIlegible);
+                 core::BarraIlegible);
     EXPECT_TRUE(device_.copies.isEmpty());
     const auto after = db().openRecordset("SELECT nPresen, barra, mancha FROM Manchas",
                                           data::RecordsetKind::Snapshot);
@@ -424,4 +428,4 @@ TEST_F(CouponOutputTest, ASymbolThatDoesNotReadBackStopsTheCouponBeforeAnythingI
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output

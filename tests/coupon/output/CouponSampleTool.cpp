@@ -30,16 +30,18 @@ int main(int argc, char* argv[]) {
 
     testing::CouponProgram program;
     testing::RecordingDevice device;
-    CouponQuery query = Consulta(program.db(), testing::kTypeOnePlan, 2, 0);
-    CouponOutput(program.folder(), device)
-        .SalidaCupon(program.db(), query, Destino::Impresora, true, nullptr, [] {});
+    ley5127::coupon::core::CouponQuery query =
+        ley5127::coupon::core::Consulta(program.db(), testing::kTypeOnePlan, 2, 0);
+    ley5127::coupon::output::CouponOutput(program.folder(), device)
+        .SalidaCupon(program.db(), query, ley5127::coupon::output::Destino::Impresora, true,
+                     nullptr, [] {});
     const auto& copy = device.copies.last().document;
     ley5127::report::writePdf(copy, output.filePath(QStringLiteral("coupon.pdf")));
     ley5127::report::renderPageImage(copy, 0, 150).save(output.filePath("coupon.png"));
     device.copies.clear();
-    CouponOutput(program.folder(), device)
-        .SalidaTalonario(program.db(), testing::kTypeTwoPlan, 0, CopiasTalonario::Ambas, true,
-                         nullptr, [] {}, {});
+    ley5127::coupon::output::CouponOutput(program.folder(), device)
+        .SalidaTalonario(program.db(), testing::kTypeTwoPlan, 0,
+                         ley5127::coupon::output::CopiasTalonario::Ambas, true, nullptr, [] {}, {});
     ley5127::report::writePdf(device.copies.last().document,
                               output.filePath(QStringLiteral("booklet.pdf")));
     std::printf("wrote %s and booklet.pdf\n",

@@ -32,7 +32,7 @@
 #include "support/cups/CupsPdfOutput.h"
 #include "support/cups/PrivateCupsServer.h"
 
-namespace ley5127::coupon {
+namespace ley5127::coupon::output {
 namespace {
 
 using namespace std::chrono_literals;
@@ -77,18 +77,18 @@ TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable
 
     // What the copies must carry, from the row the second copy printed.
     const data::Recordset& row = *window.cupon().rsCuota;
-    CouponInputs inputs;
+    core::CouponInputs inputs;
     inputs.aImpLinea = window.cupon().aImpLinea;
     inputs.dInteres = window.cupon().dInteres;
     const moratorium::CouponRow couponRow = moratorium::CouponRow::fromRecordset(row);
-    const CouponFigures figures = workOutFigures(couponRow, inputs, QLocale());
-    const QByteArray digits = (code128Data(couponRow, figures, QLocale()) + "0").toLatin1();
+    const core::CouponFigures figures = workOutFigures(couponRow, inputs, QLocale());
+    const QByteArray digits = (core::code128Data(couponRow, figures, QLocale()) + "0").toLatin1();
     const QByteArray pdfData =
-        toWindows1252(textoPdf(couponRow, inputs.aImpLinea, figures, QLocale()));
+        core::toWindows1252(core::textoPdf(couponRow, inputs.aImpLinea, figures, QLocale()));
     ASSERT_EQ(digits.size(), 46);
-    ASSERT_EQ(pdfData.size(), kTextoPdfLength);
+    ASSERT_EQ(pdfData.size(), core::kTextoPdfLength);
 
-    const QStringList labels = {kCopiaOficina, kCopiaContribuyente};
+    const QStringList labels = {core::kCopiaOficina, core::kCopiaContribuyente};
     std::vector<PrintedCopy> printed;
     for (const QString& label : labels) {
         std::optional<PrintedCopy> copy;
@@ -121,7 +121,7 @@ TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable
 }
 
 }  // namespace
-}  // namespace ley5127::coupon
+}  // namespace ley5127::coupon::output
 
 // The scheduler starts before the application object: the printing system reads CUPS_SERVER
 // once, when the program first asks it for a printer.
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start a private CUPS scheduler: %s\n", error.what());
         return 1;
     }
-    ley5127::coupon::cups = server.get();
+    ley5127::coupon::output::cups = server.get();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

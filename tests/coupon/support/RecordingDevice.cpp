@@ -10,11 +10,12 @@
 namespace ley5127::coupon::testing {
 
 void RecordingDevice::print(const report::ReportDocument& copy, const QString& jobTitle) {
-    record(Copy{Destino::Impresora, copy, Qt::ArrowCursor, jobTitle});
+    record(Copy{output::Destino::Impresora, copy, Qt::ArrowCursor, jobTitle});
 }
 
 void RecordingDevice::preview(const report::ReportDocument& copy, QWidget* owner) {
-    record(Copy{Destino::VistaPrevia, copy, owner ? owner->cursor().shape() : Qt::ArrowCursor, {}});
+    record(Copy{
+        output::Destino::VistaPrevia, copy, owner ? owner->cursor().shape() : Qt::ArrowCursor, {}});
 }
 
 void RecordingDevice::record(Copy copy) {

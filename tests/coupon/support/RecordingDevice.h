@@ -12,10 +12,10 @@ namespace ley5127::coupon::testing {
 
 // Keeps the copies a coupon command sends instead of printing or previewing them, and fails as a
 // printer can when asked.
-class RecordingDevice final : public CouponDevice {
+class RecordingDevice final : public output::CouponDevice {
   public:
     struct Copy {
-        Destino destino;
+        output::Destino destino;
         report::ReportDocument document;
         Qt::CursorShape ownerPointer;  // the window's pointer while a preview showed
         QString jobTitle;              // a printed copy's

@@ -23,9 +23,9 @@
 
 using ley5127::common::MessageBoxRequest;
 using ley5127::common::MessageRecorder;
-using ley5127::coupon::CouponOutput;
-using ley5127::coupon::Destino;
 using ley5127::coupon::FrmInd5127;
+using ley5127::coupon::output::CouponOutput;
+using ley5127::coupon::output::Destino;
 using ley5127::coupon::testing::CouponProgram;
 using ley5127::coupon::testing::RecordingDevice;
 using namespace ley5127::coupon::testing;
@@ -48,7 +48,7 @@ QStringList texts(const QList<MessageBoxRequest>& messages) {
 class CouponWindow {
   public:
     CouponWindow(ley5127::data::Database& db, const QString& programFolder,
-                 ley5127::coupon::AlteracionImagen alteracion = {})
+                 ley5127::coupon::core::AlteracionImagen alteracion = {})
         : window_(db, nullptr, output(programFolder, std::move(alteracion))) {
         window_.show();
         if (!QTest::qWaitForWindowActive(&window_)) {
@@ -94,7 +94,7 @@ class CouponWindow {
     }
 
     CouponOutput output(const QString& programFolder,
-                        ley5127::coupon::AlteracionImagen alteracion) {
+                        ley5127::coupon::core::AlteracionImagen alteracion) {
         CouponOutput made(programFolder, device);
         made.setAlteracionImagen(std::move(alteracion));
         return made;
@@ -157,11 +157,11 @@ void FrmInd5127Test::checksBeforeACoupon_data() {
     const QString one = QString::number(kTypeOnePlan);
     const QString two = QString::number(kTypeTwoPlan);
     const QString cash = QString::number(kCashPlan);
-    using ley5127::coupon::kCuotaDebeSerCero;
-    using ley5127::coupon::kCuotaInexistente;
-    using ley5127::coupon::kCuotaMayorQueUno;
-    using ley5127::coupon::kPresentacionInexistente;
-    using ley5127::coupon::kPresentacionNoValida;
+    using ley5127::coupon::core::kCuotaDebeSerCero;
+    using ley5127::coupon::core::kCuotaInexistente;
+    using ley5127::coupon::core::kCuotaMayorQueUno;
+    using ley5127::coupon::core::kPresentacionInexistente;
+    using ley5127::coupon::core::kPresentacionNoValida;
 
     QTest::newRow("no presentation")
         << ""
@@ -352,7 +352,7 @@ void FrmInd5127Test::searchClosedWithoutAChoice() {
     window.type("MskCuota", "1");
     window.click("CmdVistaPrevia");
     QCOMPARE(texts(window.messages.messages()),
-             QStringList{ley5127::coupon::kPresentacionNoValida});
+             QStringList{ley5127::coupon::core::kPresentacionNoValida});
     QVERIFY(window.device.copies.isEmpty());
 }
 
@@ -431,8 +431,9 @@ void FrmInd5127Test::layoutFileMissing() {
 
 void FrmInd5127Test::previewInTheReportLayersPreview() {
     MessageRecorder messages;
-    FrmInd5127 window(program_->db(), nullptr,
-                      CouponOutput(program_->folder(), ley5127::coupon::programCouponDevice()));
+    FrmInd5127 window(
+        program_->db(), nullptr,
+        CouponOutput(program_->folder(), ley5127::coupon::output::programCouponDevice()));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.findChild<QLineEdit*>("MskPresen")->setText(QString::number(kTypeOnePlan));
@@ -476,9 +477,9 @@ void FrmInd5127Test::booklet_data() {
     const QString two = QString::number(kTypeTwoPlan);
     QTest::newRow("missing presentation")
         << "999"
-        << "0" << both << ley5127::coupon::kPresentacionInexistente << QStringList();
+        << "0" << both << ley5127::coupon::core::kPresentacionInexistente << QStringList();
     QTest::newRow("missing instalment")
-        << two << "7" << both << ley5127::coupon::kCuotaInexistente << QStringList();
+        << two << "7" << both << ley5127::coupon::core::kCuotaInexistente << QStringList();
     QTest::newRow("down payment on, both copies")
         << two << "" << both << QString()
         << QStringList{kFirstCopy, kSecondCopy, kFirstCopy, kSecondCopy, kFirstCopy, kSecondCopy};
@@ -541,20 +542,21 @@ void FrmInd5127Test::bookletCancelledWhilePrepared() {
 
 void FrmInd5127Test::damagedSymbolIsRefusedAndNothingIsKept() {
     for (const auto danado :
-         {ley5127::coupon::Simbolo::Code128, ley5127::coupon::Simbolo::Pdf417}) {
+         {ley5127::coupon::core::Simbolo::Code128, ley5127::coupon::core::Simbolo::Pdf417}) {
         program_->db().execute("DELETE FROM Manchas");
         QFile::remove(program_->path("mancha.bmp"));
         window_.reset();
         window_ = std::make_unique<CouponWindow>(
             program_->db(), program_->folder(),
-            [danado](ley5127::coupon::Simbolo simbolo, QImage& dibujo) {
+            [danado](ley5127::coupon::core::Simbolo simbolo, QImage& dibujo) {
                 if (simbolo == danado) {  // a white band across its middle
                     QPainter(&dibujo).fillRect(dibujo.width() / 3, 0, dibujo.width() / 3,
                                                dibujo.height(), Qt::white);
                 }
             });
         CouponWindow& window = *window_;
-        const QString name = danado == ley5127::coupon::Simbolo::Code128 ? "Code 128" : "PDF417";
+        const QString name =
+            danado == ley5127::coupon::core::Simbolo::Code128 ? "Code 128" : "PDF417";
         const QString refused = "El código de barras " + name +
                                 " del cupón no se lee igual a los datos del pago. El cupón no se "
                                 "imprimió.";
