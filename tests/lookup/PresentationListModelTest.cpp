@@ -1,5 +1,5 @@
 // The search grid's model on its own, under QAbstractItemModelTester and with no view: the result
-// sets the search dialog hands it, one after another.
+// sets the search dialog hands it, one after another, and a long list read as it is fetched.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
@@ -102,6 +102,40 @@ class PresentationListModelTest : public QObject {
         QCOMPARE(cell.data(Qt::DisplayRole).toString(), QString("ÁLVAREZ HNOS."));
         QCOMPARE(model.index(0, 0).data(Qt::DisplayRole).toInt(), 30);
         QVERIFY(!cell.data(Qt::EditRole).isValid());
+    }
+
+    // A long list comes with its first rows; each fetch adds the next ones at the end, in order,
+    // until the last. The tester is attached once the list is set: from its own slot on
+    // modelReset it fetches rows before it has noted the reset as done, and then takes the rows'
+    // insertion for a change made in the middle of the reset.
+    void aLongListGrowsAsItIsFetched() {
+        TestDatabase office;
+        QList<QVariantMap> presentations;
+        for (int n = 1; n <= 2000; ++n) {
+            presentations.append(
+                {{"NPRESEN", n}, {"CAPYNOM", QString("NOMBRE %1").arg(n, 4, 10, QChar('0'))}});
+        }
+        office.linkMoratorium({{"t591Pres", presentations}});
+
+        PresentationListModel model;
+        QSignalSpy failures(&model, &PresentationListModel::fetchFailed);
+        model.setRecordset(office.db().openRecordsetOnDemand(
+            ley5127::moratorium::queries::searchAll(), RecordsetKind::Dynaset));
+        QVERIFY(model.rowCount() > 0);
+        QVERIFY(model.rowCount() < 2000);
+        // The tester fetches too, from its slots on the model's signals, even while rows go in.
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        for (int fetches = 0; model.canFetchMore({}); ++fetches) {
+            QVERIFY(fetches < 2000);
+            model.fetchMore({});
+        }
+        QCOMPARE(model.rowCount(), 2000);
+        QVERIFY(failures.isEmpty());
+        const QStringList rows = shownRows(model);
+        for (int n = 1; n <= 2000; ++n) {
+            QCOMPARE(rows.at(n - 1), QString("%1 NOMBRE %2").arg(n).arg(n, 4, 10, QChar('0')));
+        }
     }
 
   private:
