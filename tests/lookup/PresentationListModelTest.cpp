@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <iterator>
 
+#include "LongPresentationList.h"
 #include "lookup/PresentationListModel.h"
 #include "moratorium/MoratoriumQueries.h"
 #include "support/TestDatabase.h"
@@ -110,12 +111,7 @@ class PresentationListModelTest : public QObject {
     // insertion for a change made in the middle of the reset.
     void aLongListGrowsAsItIsFetched() {
         TestDatabase office;
-        QList<QVariantMap> presentations;
-        for (int n = 1; n <= 2000; ++n) {
-            presentations.append(
-                {{"NPRESEN", n}, {"CAPYNOM", QString("NOMBRE %1").arg(n, 4, 10, QChar('0'))}});
-        }
-        office.linkMoratorium({{"t591Pres", presentations}});
+        ley5127::testing::linkLongPresentationList(office, 2000);
 
         PresentationListModel model;
         QSignalSpy failures(&model, &PresentationListModel::fetchFailed);
@@ -134,7 +130,7 @@ class PresentationListModelTest : public QObject {
         QVERIFY(failures.isEmpty());
         const QStringList rows = shownRows(model);
         for (int n = 1; n <= 2000; ++n) {
-            QCOMPARE(rows.at(n - 1), QString("%1 NOMBRE %2").arg(n).arg(n, 4, 10, QChar('0')));
+            QCOMPARE(rows.at(n - 1), QString::number(n) + ' ' + ley5127::testing::numberedName(n));
         }
     }
 
