@@ -6,12 +6,18 @@
 
 namespace ley5127::bench {
 
+using Clock = std::chrono::steady_clock;
+
+inline double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
 // Wall time of one call, in seconds.
 template <class Work>
 double secondsOf(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return secondsBetween(start, Clock::now());
 }
 
 // The fastest of several calls: the one least disturbed by other work on a shared machine. Both

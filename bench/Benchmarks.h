@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include <QString>
+#include <QVariantList>
 
 #include "BenchDatabases.h"
 #include "Comparison.h"
@@ -27,5 +31,10 @@ Comparison moneyScan(BenchDatabases& dbs);
 
 // The name search with LIKE '*GARC*' through the module against a native table.
 Comparison nameSearch(BenchDatabases& dbs);
+
+// One query through the module against the same query on native tables, each timed as the
+// fastest of runs; the module may take at most limit times as long.
+Comparison moduleAgainstNative(BenchDatabases& dbs, std::string title, const QString& sql,
+                               const QVariantList& params, int runs, double limit);
 
 }  // namespace ley5127::bench

@@ -21,6 +21,8 @@ IndexBuild indexBuild(BenchDatabases& dbs, int presentation) {
     queryRows(db, kFullScan);  // the file into the cache, as it is for the builds below
     const double scan = fastestOf(3, [&] { queryRows(db, kFullScan); });
 
+    // An index kept in the user's cache folder would be loaded, not built, after each clear.
+    dbf::setIndexStoreFolder(QString());
     IndexBuild result;
     double build = std::numeric_limits<double>::infinity();
     for (int attempt = 0; attempt < 3; ++attempt) {

@@ -8,12 +8,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <stdexcept>
 #include <vector>
 
 #include "BenchDatabases.h"
+#include "BenchMain.h"
 #include "Benchmarks.h"
 #include "QueryRunner.h"
 #include "moratorium/DebtQueries.h"
@@ -54,44 +53,40 @@ void printMemory(const IndexBuild& build) {
     std::printf("\n\n");
 }
 
+int runFigures(const BenchArguments& arguments) {
+    const QString folder = arguments.folder(0);
+    const int presentation = arguments.number(1, kDefaultPresentation);
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        throw std::runtime_error("no scratch folder");
+    }
+    BenchDatabases dbs(folder, scratch.path());
+    printSetting(dbs, folder, presentation);
+
+    std::vector<Comparison> figures;
+    figures.push_back(indexedLookup(dbs, presentation));
+    std::printf("%s\n\n", figures.back().report().c_str());
+    const IndexBuild build = indexBuild(dbs, presentation);
+    figures.push_back(build.time);
+    std::printf("%s\n", figures.back().report().c_str());
+    printMemory(build);
+    figures.push_back(moneyScan(dbs));
+    std::printf("%s\n\n", figures.back().report().c_str());
+    figures.push_back(nameSearch(dbs));
+    std::printf("%s\n\n", figures.back().report().c_str());
+
+    int failed = 0;
+    for (const Comparison& figure : figures) {
+        failed += figure.passes() ? 0 : 1;
+    }
+    std::printf("%d of %zu figures within their bounds\n",
+                static_cast<int>(figures.size()) - failed, figures.size());
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER [PRESENTATION]\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const int presentation = argc == 3 ? std::atoi(argv[2]) : kDefaultPresentation;
-    try {
-        QTemporaryDir scratch;
-        if (!scratch.isValid()) {
-            throw std::runtime_error("no scratch folder");
-        }
-        BenchDatabases dbs(folder, scratch.path());
-        printSetting(dbs, folder, presentation);
-
-        std::vector<Comparison> figures;
-        figures.push_back(indexedLookup(dbs, presentation));
-        std::printf("%s\n\n", figures.back().report().c_str());
-        const IndexBuild build = indexBuild(dbs, presentation);
-        figures.push_back(build.time);
-        std::printf("%s\n", figures.back().report().c_str());
-        printMemory(build);
-        figures.push_back(moneyScan(dbs));
-        std::printf("%s\n\n", figures.back().report().c_str());
-        figures.push_back(nameSearch(dbs));
-        std::printf("%s\n\n", figures.back().report().c_str());
-
-        int failed = 0;
-        for (const Comparison& figure : figures) {
-            failed += figure.passes() ? 0 : 1;
-        }
-        std::printf("%d of %zu figures within their bounds\n",
-                    static_cast<int>(figures.size()) - failed, figures.size());
-        return failed == 0 ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
-        return 2;
-    }
+    return runBench(argc, argv, BenchApplication::None, {"DATA_FOLDER [PRESENTATION]", 1, 2},
+                    runFigures);
 }

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/dbf/DbfFuzzEntry.h"
+#include "fuzz/DbfFuzzEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ley5127::dbf::runDbfFuzzInput(data, size);

@@ -4,33 +4,33 @@
 //
 //     writer_modes_bench [SECONDS_PER_MODE]     (default 60)
 
-#include <QCoreApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 
+#include "BenchMain.h"
 #include "contention/WriterRun.h"
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
+namespace {
+
+int runModes(const ley5127::bench::BenchArguments& arguments) {
+    const int seconds = arguments.number(0, 60);
     int wrong = 0;
-    try {
-        std::printf("%-9s %10s %8s %8s %6s\n", "mode", "statements", "retries", "refused", "wrong");
-        for (const auto& mode : ley5127::contention::writerModes()) {
-            const auto tally =
-                ley5127::contention::runWriterMode(mode, std::chrono::seconds(seconds));
-            std::printf("%-9s %10d %8d %8d %6d\n", qPrintable(mode.name), tally.statements,
-                        tally.retries, tally.refused, tally.wrong);
-            for (const QString& problem : tally.problems) {
-                std::printf("    %s\n", qPrintable(problem));
-            }
-            std::fflush(stdout);
-            wrong += tally.wrong;
+    std::printf("%-9s %10s %8s %8s %6s\n", "mode", "statements", "retries", "refused", "wrong");
+    for (const auto& mode : ley5127::contention::writerModes()) {
+        const auto tally = ley5127::contention::runWriterMode(mode, std::chrono::seconds(seconds));
+        std::printf("%-9s %10d %8d %8d %6d\n", qPrintable(mode.name), tally.statements,
+                    tally.retries, tally.refused, tally.wrong);
+        for (const QString& problem : tally.problems) {
+            std::printf("    %s\n", qPrintable(problem));
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
-        return 1;
+        std::fflush(stdout);
+        wrong += tally.wrong;
     }
     return wrong == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace ley5127::bench;
+    return runBench(argc, argv, BenchApplication::Core, {"[SECONDS_PER_MODE]", 0, 1}, runModes);
 }

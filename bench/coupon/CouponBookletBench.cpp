@@ -27,12 +27,6 @@ constexpr int kBooklets = 10;
 constexpr double kFirstPageBound = 1.0;
 constexpr double kAllPagesBound = 3.0;
 
-using Clock = std::chrono::steady_clock;
-
-double since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // The preview of the bench: the first page painted at screen resolution, then every other one,
 // each moment taken from the command's start.
 class PagingDevice final : public coupon::output::CouponDevice {
@@ -45,11 +39,11 @@ class PagingDevice final : public coupon::output::CouponDevice {
     void print(const report::ReportDocument&, const QString&) override {}
     void preview(const report::ReportDocument& booklet, QWidget*) override {
         report::renderPageImage(booklet, 0, kScreenDotsPerInch);
-        firstPage = since(start);
+        firstPage = secondsBetween(start, Clock::now());
         for (int page = 1; page < booklet.pageCount(); ++page) {
             report::renderPageImage(booklet, page, kScreenDotsPerInch);
         }
-        allPages = since(start);
+        allPages = secondsBetween(start, Clock::now());
         pages = booklet.pageCount();
     }
     int dotsPerInch() const override { return report::programPrinter().resolution(); }

@@ -20,11 +20,11 @@
 #include <optional>
 #include <vector>
 
+#include "BenchMain.h"
 #include "CouponBookletBench.h"
 #include "CouponProgramFolder.h"
 #include "PaintingDevice.h"
 #include "StepTimings.h"
-#include "WindowBenchArguments.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "coupon/core/CargoFormulasCR.h"
@@ -152,64 +152,57 @@ double timeCommand(coupon::FrmInd5127& window, int nPresen) {
     return bench::secondsOf([&] { command->click(); });
 }
 
+int runCoupons(const bench::BenchArguments& arguments) {
+    const QString dataFolder = arguments.folder(0);
+    const int runs = arguments.runs(1, kDefaultRuns);
+    QTemporaryDir program(QDir::current().filePath(QStringLiteral("coupon-bench-XXXXXX")));
+    auto db = bench::makeCouponProgramFolder(program.path(), dataFolder);
+    std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
+    std::vector<int> presentations;
+    const double picking = bench::secondsOf([&] { presentations = pickPresentations(*db); });
+    if (presentations.empty()) {
+        std::fprintf(stderr, "no presentation has an instalment %d coupon\n", kInstalment);
+        return 1;
+    }
+    std::printf("Instalment %d coupons of %zu presentations, %d runs\n", kInstalment,
+                presentations.size(), runs);
+    std::printf(
+        "Checking presentations to pick them (first reads of t591Pres, t591Cuo): "
+        "%.0f ms\n",
+        picking * 1e3);
+
+    common::MessageRecorder messages;
+    PaintingDevice device;
+    coupon::FrmInd5127 window(*db, nullptr, coupon::output::CouponOutput(program.path(), device));
+    // The first coupon of a run opens the other files and builds their equality indexes.
+    std::printf("First coupon of the run: %.0f ms (not in the medians)\n\n",
+                timeCommand(window, presentations.front()) * 1e3);
+    std::vector<double> commands;
+    StepTimings steps;
+    for (int run = 0; run < runs; ++run) {
+        const int nPresen = presentations[static_cast<std::size_t>(run) % presentations.size()];
+        commands.push_back(timeCommand(window, nPresen));
+        timeSteps(*db, program.path(), nPresen, steps);
+    }
+    if (!messages.messages().isEmpty()) {
+        std::fprintf(stderr, "the command showed: %s\n",
+                     qPrintable(messages.messages().first().text));
+        return 1;
+    }
+    steps.print();
+    const double median = bench::median(commands);
+    std::printf(
+        "\n\"&Vista Previa\" to the page painted, the window's command: median %.1f ms "
+        "(bound %.0f ms), symbols read back at %d dpi: %s\n\n",
+        median * 1e3, kBoundSeconds * 1e3, report::programPrinter().resolution(),
+        median < kBoundSeconds ? "ok" : "TOO SLOW");
+    const bool bookletsOk = bench::timeLongPlanBooklets(*db, program.path());
+    return median < kBoundSeconds && bookletsOk ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::useOffscreenUnlessSet();
-    QApplication application(argc, argv);
-    const auto arguments = bench::readWindowBenchArguments(argc, argv, kDefaultRuns);
-    if (!arguments) {
-        return 2;
-    }
-    const QString& dataFolder = arguments->dataFolder;
-    const int runs = arguments->runs;
-    QTemporaryDir program(QDir::current().filePath(QStringLiteral("coupon-bench-XXXXXX")));
-    try {
-        auto db = bench::makeCouponProgramFolder(program.path(), dataFolder);
-        std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
-        std::vector<int> presentations;
-        const double picking = bench::secondsOf([&] { presentations = pickPresentations(*db); });
-        if (presentations.empty()) {
-            std::fprintf(stderr, "no presentation has an instalment %d coupon\n", kInstalment);
-            return 1;
-        }
-        std::printf("Instalment %d coupons of %zu presentations, %d runs\n", kInstalment,
-                    presentations.size(), runs);
-        std::printf(
-            "Checking presentations to pick them (first reads of t591Pres, t591Cuo): "
-            "%.0f ms\n",
-            picking * 1e3);
-
-        common::MessageRecorder messages;
-        PaintingDevice device;
-        coupon::FrmInd5127 window(*db, nullptr,
-                                  coupon::output::CouponOutput(program.path(), device));
-        // The first coupon of a run opens the other files and builds their equality indexes.
-        std::printf("First coupon of the run: %.0f ms (not in the medians)\n\n",
-                    timeCommand(window, presentations.front()) * 1e3);
-        std::vector<double> commands;
-        StepTimings steps;
-        for (int run = 0; run < runs; ++run) {
-            const int nPresen = presentations[static_cast<std::size_t>(run) % presentations.size()];
-            commands.push_back(timeCommand(window, nPresen));
-            timeSteps(*db, program.path(), nPresen, steps);
-        }
-        if (!messages.messages().isEmpty()) {
-            std::fprintf(stderr, "the command showed: %s\n",
-                         qPrintable(messages.messages().first().text));
-            return 1;
-        }
-        steps.print();
-        const double median = bench::median(commands);
-        std::printf(
-            "\n\"&Vista Previa\" to the page painted, the window's command: median %.1f ms "
-            "(bound %.0f ms), symbols read back at %d dpi: %s\n\n",
-            median * 1e3, kBoundSeconds * 1e3, report::programPrinter().resolution(),
-            median < kBoundSeconds ? "ok" : "TOO SLOW");
-        const bool bookletsOk = bench::timeLongPlanBooklets(*db, program.path());
-        return median < kBoundSeconds && bookletsOk ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return bench::runBench(argc, argv, bench::BenchApplication::Windows,
+                           {"DATA_FOLDER [RUNS]", 1, 2}, runCoupons);
 }

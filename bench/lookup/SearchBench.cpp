@@ -13,8 +13,8 @@
 
 #include "BenchClock.h"
 #include "BenchDatabases.h"
+#include "BenchMain.h"
 #include "Comparison.h"
-#include "WindowBenchArguments.h"
 #include "lookup/FrmBuscaPresen.h"
 
 using namespace ley5127::bench;
@@ -77,17 +77,9 @@ Comparison typingComparison(const char* title, double measured, double baseline)
     return comparison;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    useOffscreenUnlessSet();
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: search_bench DATA_FOLDER\n");
-        return 2;
-    }
+int runSearch(const BenchArguments& arguments) {
     QTemporaryDir scratch;
-    BenchDatabases dbs(QString::fromLocal8Bit(argv[1]), scratch.path());
+    BenchDatabases dbs(arguments.folder(0), scratch.path());
 
     const KeystrokeTimes linked = timeTyping(dbs.linked());
     const KeystrokeTimes native = timeTyping(dbs.native());
@@ -103,4 +95,10 @@ int main(int argc, char** argv) {
     std::printf("Opening the dialog with the full list: %.1f ms (median of 5), limit 150 ms: %s\n",
                 opening * 1e3, openingPasses ? "ok" : "TOO SLOW");
     return median.passes() && worst.passes() && openingPasses ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runBench(argc, argv, BenchApplication::Windows, {"DATA_FOLDER", 1, 1}, runSearch);
 }

@@ -21,9 +21,10 @@
 #include <optional>
 #include <vector>
 
+#include "BenchClock.h"
+#include "BenchMain.h"
 #include "ProgramFolder.h"
 #include "StepTimings.h"
-#include "WindowBenchArguments.h"
 #include "application/FrmSolicitud.h"
 #include "application/reports/PlanillaDeterminativa.h"
 #include "application/reports/RenderedSolicitudReports.h"
@@ -38,8 +39,9 @@
 #include "report/ReportPreview.h"
 
 using namespace ley5127;
+using bench::Clock;
+using bench::secondsBetween;
 using bench::StepTimings;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -47,12 +49,6 @@ constexpr int kDefaultRuns = 30;
 constexpr double kFormBoundSeconds = 0.200;
 constexpr double kSheetBoundSeconds = 1.0;
 
-double secondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-}
-
-// A scratch program folder: its own RizUduvez.mdb with the six tables linked from the data
-// folder and the system folder remembered, so the window opens as on the clerk's computer.
 // The preview as the program opens it, up to its first page painted on the screen; it does not
 // wait for the user. Notes when the document came laid out and when the page showed.
 struct PreviewTimes {
@@ -125,103 +121,96 @@ bool withinBound(const char* what, double median, double bound, double query) {
     return within;
 }
 
+int runReports(const bench::BenchArguments& arguments) {
+    const QString dataFolder = arguments.folder(0);
+    const int runs = arguments.runs(1, kDefaultRuns);
+    QTemporaryDir program(QDir::current().filePath(QStringLiteral("reports-bench-XXXXXX")));
+    auto db = bench::makeProgramFolder(program.path(), dataFolder);
+    const int nPresen = db->openRecordset(QStringLiteral("SELECT max(NPRESEN) AS n FROM t591Pres"),
+                                          data::RecordsetKind::Snapshot)
+                            ->field(QStringLiteral("n"))
+                            .toInt();
+
+    common::MessageRecorder messages;
+    PreviewTimes times;
+    Clock::time_point started;
+    application::reports::RenderedSolicitudReports reports(
+        [&times](const report::ReportDocument& document, QWidget* owner) {
+            times.laidOut = Clock::now();
+            times.pages = document.pageCount();
+            showPreviewPainted(document, owner);
+            times.firstPageShown = Clock::now();
+        });
+    application::frmSolicitud window(*db, nullptr, reports);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fprintf(stderr, "the window did not become active\n");
+        return 1;
+    }
+    // The presentation checked as the clerk leaves the number field.
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("MskPresen"));
+    field->setFocus();
+    field->setText(QString::number(nPresen));
+    window.findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->setFocus();
+    if (window.rsPresen() == nullptr) {
+        std::fprintf(stderr, "presentation %d was not accepted\n", nPresen);
+        return 1;
+    }
+    std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
+    // The first print of a run opens the debt file and builds its equality index.
+    timeCommand(window, "cmdImprimir", started);
+    std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
+                secondsBetween(started, times.firstPageShown) * 1e3);
+    timeCommand(window, "cmdPlanDeterm", started);
+    auto rsPresen = db->openRecordset(moratorium::queries::presentationCheck(),
+                                      data::RecordsetKind::Dynaset, {nPresen});
+    const int sheetLines = db->openRecordset(moratorium::queries::determinationDetail(),
+                                             data::RecordsetKind::Snapshot, {nPresen})
+                               ->recordCount();
+    std::printf("Presentation %d: %d lines on the sheet, %d pages; %d runs\n\n", nPresen,
+                sheetLines, times.pages, runs);
+
+    std::vector<double> formFirstPage;
+    std::vector<double> sheetLaidOut;
+    std::vector<double> sheetShown;
+    StepTimings formSteps;
+    StepTimings sheetSteps;
+    std::vector<double> formQueries;
+    std::vector<double> sheetQueries;
+    for (int run = 0; run < runs; ++run) {
+        timeCommand(window, "cmdImprimir", started);
+        formFirstPage.push_back(secondsBetween(started, times.firstPageShown));
+        timeCommand(window, "cmdPlanDeterm", started);
+        sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
+        sheetShown.push_back(secondsBetween(started, times.firstPageShown));
+        timeFormSteps(*db, *rsPresen, formSteps, formQueries);
+        timeSheetSteps(*db, *rsPresen, sheetSteps, sheetQueries);
+    }
+    if (!messages.messages().isEmpty()) {
+        std::fprintf(stderr, "a command showed: %s\n",
+                     qPrintable(messages.messages().first().text));
+        return 1;
+    }
+    std::printf("\"&Imprimir\", step by step:\n");
+    formSteps.print();
+    std::printf("\n\"Planilla Determinativa\", step by step:\n");
+    sheetSteps.print();
+    std::printf("\n");
+    const bool formWithin =
+        withinBound("\"&Imprimir\" to the preview's first page ready", bench::median(formFirstPage),
+                    kFormBoundSeconds, bench::median(formQueries));
+    const bool sheetWithin =
+        withinBound("\"Planilla Determinativa\" to all pages laid out", bench::median(sheetLaidOut),
+                    kSheetBoundSeconds, bench::median(sheetQueries));
+    std::printf("\"Planilla Determinativa\" to its preview showing: median %.1f ms\n",
+                bench::median(sheetShown) * 1e3);
+    return formWithin && sheetWithin ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::useOffscreenUnlessSet();
-    QApplication application(argc, argv);
-    const auto arguments = bench::readWindowBenchArguments(argc, argv, kDefaultRuns);
-    if (!arguments) {
-        return 2;
-    }
-    const QString& dataFolder = arguments->dataFolder;
-    const int runs = arguments->runs;
-    QTemporaryDir program(QDir::current().filePath(QStringLiteral("reports-bench-XXXXXX")));
-    try {
-        auto db = bench::makeProgramFolder(program.path(), dataFolder);
-        const int nPresen =
-            db->openRecordset(QStringLiteral("SELECT max(NPRESEN) AS n FROM t591Pres"),
-                              data::RecordsetKind::Snapshot)
-                ->field(QStringLiteral("n"))
-                .toInt();
-
-        common::MessageRecorder messages;
-        PreviewTimes times;
-        Clock::time_point started;
-        application::reports::RenderedSolicitudReports reports(
-            [&times](const report::ReportDocument& document, QWidget* owner) {
-                times.laidOut = Clock::now();
-                times.pages = document.pageCount();
-                showPreviewPainted(document, owner);
-                times.firstPageShown = Clock::now();
-            });
-        application::frmSolicitud window(*db, nullptr, reports);
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) {
-            std::fprintf(stderr, "the window did not become active\n");
-            return 1;
-        }
-        // The presentation checked as the clerk leaves the number field.
-        auto* field = window.findChild<QLineEdit*>(QStringLiteral("MskPresen"));
-        field->setFocus();
-        field->setText(QString::number(nPresen));
-        window.findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->setFocus();
-        if (window.rsPresen() == nullptr) {
-            std::fprintf(stderr, "presentation %d was not accepted\n", nPresen);
-            return 1;
-        }
-        std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
-        // The first print of a run opens the debt file and builds its equality index.
-        timeCommand(window, "cmdImprimir", started);
-        std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
-                    secondsBetween(started, times.firstPageShown) * 1e3);
-        timeCommand(window, "cmdPlanDeterm", started);
-        auto rsPresen = db->openRecordset(moratorium::queries::presentationCheck(),
-                                          data::RecordsetKind::Dynaset, {nPresen});
-        const int sheetLines = db->openRecordset(moratorium::queries::determinationDetail(),
-                                                 data::RecordsetKind::Snapshot, {nPresen})
-                                   ->recordCount();
-        std::printf("Presentation %d: %d lines on the sheet, %d pages; %d runs\n\n", nPresen,
-                    sheetLines, times.pages, runs);
-
-        std::vector<double> formFirstPage;
-        std::vector<double> sheetLaidOut;
-        std::vector<double> sheetShown;
-        StepTimings formSteps;
-        StepTimings sheetSteps;
-        std::vector<double> formQueries;
-        std::vector<double> sheetQueries;
-        for (int run = 0; run < runs; ++run) {
-            timeCommand(window, "cmdImprimir", started);
-            formFirstPage.push_back(secondsBetween(started, times.firstPageShown));
-            timeCommand(window, "cmdPlanDeterm", started);
-            sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
-            sheetShown.push_back(secondsBetween(started, times.firstPageShown));
-            timeFormSteps(*db, *rsPresen, formSteps, formQueries);
-            timeSheetSteps(*db, *rsPresen, sheetSteps, sheetQueries);
-        }
-        if (!messages.messages().isEmpty()) {
-            std::fprintf(stderr, "a command showed: %s\n",
-                         qPrintable(messages.messages().first().text));
-            return 1;
-        }
-        std::printf("\"&Imprimir\", step by step:\n");
-        formSteps.print();
-        std::printf("\n\"Planilla Determinativa\", step by step:\n");
-        sheetSteps.print();
-        std::printf("\n");
-        const bool formWithin = withinBound("\"&Imprimir\" to the preview's first page ready",
-                                            bench::median(formFirstPage), kFormBoundSeconds,
-                                            bench::median(formQueries));
-        const bool sheetWithin = withinBound("\"Planilla Determinativa\" to all pages laid out",
-                                             bench::median(sheetLaidOut), kSheetBoundSeconds,
-                                             bench::median(sheetQueries));
-        std::printf("\"Planilla Determinativa\" to its preview showing: median %.1f ms\n",
-                    bench::median(sheetShown) * 1e3);
-        return formWithin && sheetWithin ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return bench::runBench(argc, argv, bench::BenchApplication::Windows,
+                           {"DATA_FOLDER [RUNS]", 1, 2}, runReports);
 }

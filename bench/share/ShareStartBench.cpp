@@ -18,9 +18,9 @@
 #include <cstdio>
 
 #include "BenchClock.h"
+#include "BenchMain.h"
 #include "CouponProgramFolder.h"
 #include "PaintingDevice.h"
-#include "WindowBenchArguments.h"
 #include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "lookup/FrmBuscaPresen.h"
@@ -61,51 +61,49 @@ void step(const char* name, const QString& dataFolder, Work&& work) {
     std::printf("\n");
 }
 
+int runStart(const bench::BenchArguments& arguments) {
+    const QString mode = arguments.text(1);
+    if (mode != QLatin1String("coupon") && mode != QLatin1String("search")) {
+        return arguments.wrongCall();
+    }
+    const QString dataFolder = arguments.folder(0);
+    const bool coupon = mode == QLatin1String("coupon");
+    const int nPresen = arguments.number(2, kDefaultPresentation);
+    QTemporaryDir program(QDir::current().filePath(QStringLiteral("share-bench-XXXXXX")));
+    std::unique_ptr<data::Database> db;
+    step("tables linked", dataFolder,
+         [&] { db = bench::makeCouponProgramFolder(program.path(), dataFolder); });
+    common::MessageRecorder messages;
+    if (coupon) {
+        PaintingDevice device;
+        coupon::FrmInd5127 window(*db, nullptr,
+                                  coupon::output::CouponOutput(program.path(), device));
+        window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))
+            ->setText(QString::number(nPresen));
+        window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))
+            ->setText(QString::number(kInstalment));
+        auto* command = window.findChild<QPushButton*>(QStringLiteral("CmdVistaPrevia"));
+        step("first coupon", dataFolder, [&] { command->click(); });
+        step("second coupon", dataFolder, [&] { command->click(); });
+    } else {
+        step("search dialog opened", dataFolder, [&] {
+            lookup::clsBuscaPresenta result;
+            lookup::FrmBuscaPresen dialog(*db, result, nullptr);
+            dialog.show();
+            QApplication::processEvents();
+        });
+    }
+    if (!messages.messages().isEmpty()) {
+        std::fprintf(stderr, "the window showed: %s\n",
+                     qPrintable(messages.messages().first().text));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::useOffscreenUnlessSet();
-    QApplication application(argc, argv);
-    if (argc < 3 || (qstrcmp(argv[2], "coupon") != 0 && qstrcmp(argv[2], "search") != 0)) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER coupon|search [NPRESEN]\n", argv[0]);
-        return 2;
-    }
-    const QString dataFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const bool coupon = qstrcmp(argv[2], "coupon") == 0;
-    const int nPresen = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : kDefaultPresentation;
-    QTemporaryDir program(QDir::current().filePath(QStringLiteral("share-bench-XXXXXX")));
-    try {
-        std::unique_ptr<data::Database> db;
-        step("tables linked", dataFolder,
-             [&] { db = bench::makeCouponProgramFolder(program.path(), dataFolder); });
-        common::MessageRecorder messages;
-        if (coupon) {
-            PaintingDevice device;
-            coupon::FrmInd5127 window(*db, nullptr,
-                                      coupon::output::CouponOutput(program.path(), device));
-            window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))
-                ->setText(QString::number(nPresen));
-            window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))
-                ->setText(QString::number(kInstalment));
-            auto* command = window.findChild<QPushButton*>(QStringLiteral("CmdVistaPrevia"));
-            step("first coupon", dataFolder, [&] { command->click(); });
-            step("second coupon", dataFolder, [&] { command->click(); });
-        } else {
-            step("search dialog opened", dataFolder, [&] {
-                lookup::clsBuscaPresenta result;
-                lookup::FrmBuscaPresen dialog(*db, result, nullptr);
-                dialog.show();
-                QApplication::processEvents();
-            });
-        }
-        if (!messages.messages().isEmpty()) {
-            std::fprintf(stderr, "the window showed: %s\n",
-                         qPrintable(messages.messages().first().text));
-            return 1;
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    return bench::runBench(argc, argv, bench::BenchApplication::Windows,
+                           {"DATA_FOLDER coupon|search [NPRESEN]", 2, 3}, runStart);
 }

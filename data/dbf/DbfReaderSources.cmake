@@ -5,5 +5,4 @@ set(LEY5127_DBF_READER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CodePage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CodePageTables.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DbfReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DbfIndex.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DbfFuzzEntry.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/DbfIndex.cpp)

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "LongPresentationList.h"
 #include "common/widgets/MessageRecorder.h"
 #include "lookup/FrmBuscaPresen.h"
 #include "lookup/RecordNavigator.h"
@@ -181,12 +182,7 @@ class FrmBuscaPresenTest : public QObject {
     // A long list is read as the grid reaches its rows; the last button reads to the end.
     void aLongListIsReadAsTheGridScrolls() {
         TestDatabase office;
-        QList<QVariantMap> presentations;
-        for (int n = 1; n <= 2000; ++n) {
-            presentations.append(
-                {{"NPRESEN", n}, {"CAPYNOM", QString("NOMBRE %1").arg(n, 4, 10, QChar('0'))}});
-        }
-        office.linkMoratorium({{"t591Pres", presentations}});
+        ley5127::testing::linkLongPresentationList(office, 2000);
         clsBuscaPresenta result;
         FrmBuscaPresen dialog(office.db(), result, nullptr);
         dialog.show();
@@ -196,7 +192,7 @@ class FrmBuscaPresenTest : public QObject {
         QCOMPARE(model->rowCount(), 2000);
         dialog.Seleccionar();
         QCOMPARE(result.nPresen, 2000);
-        QCOMPARE(result.cApyNom, QString("NOMBRE 2000"));
+        QCOMPARE(result.cApyNom, ley5127::testing::numberedName(2000));
     }
 
   private:

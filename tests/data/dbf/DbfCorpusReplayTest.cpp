@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "data/dbf/DbfFuzzEntry.h"
+#include "fuzz/DbfFuzzEntry.h"
 
 #ifndef LEY5127_DBF_CORPUS_DIR
 #error "LEY5127_DBF_CORPUS_DIR must name fuzz/corpus/dbf"

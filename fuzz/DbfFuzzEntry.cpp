@@ -1,4 +1,4 @@
-#include "data/dbf/DbfFuzzEntry.h"
+#include "fuzz/DbfFuzzEntry.h"
 
 #include <algorithm>
 #include <charconv>

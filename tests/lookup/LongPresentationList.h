@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "support/TestDatabase.h"
+
+namespace ley5127::testing {
+
+// The name of presentation n in linkLongPresentationList: "NOMBRE 0001" onwards, so that the
+// names sort as the numbers do.
+inline QString numberedName(int n) {
+    return QStringLiteral("NOMBRE %1").arg(n, 4, 10, QChar('0'));
+}
+
+// Presentations 1 to count in t591Pres, each named numberedName(n): a list longer than the
+// search grid reads at once.
+inline void linkLongPresentationList(TestDatabase& scratch, int count) {
+    QList<QVariantMap> presentations;
+    for (int n = 1; n <= count; ++n) {
+        presentations.append({{"NPRESEN", n}, {"CAPYNOM", numberedName(n)}});
+    }
+    scratch.linkMoratorium({{"t591Pres", presentations}});
+}
+
+}  // namespace ley5127::testing
