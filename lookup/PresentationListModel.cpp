@@ -47,7 +47,8 @@ QVariant PresentationListModel::headerData(int section, Qt::Orientation orientat
 }
 
 bool PresentationListModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && recordset_ && recordset_->canFetchMore();
+    // A view that asks for more while told of the rows just read would have them counted twice.
+    return !parent.isValid() && !fetching_ && recordset_ && recordset_->canFetchMore();
 }
 
 void PresentationListModel::fetchMore(const QModelIndex& parent) {
@@ -63,9 +64,11 @@ void PresentationListModel::fetchMore(const QModelIndex& parent) {
     }
     const int read = recordset_->recordCount();
     if (read > shownRows_) {
+        fetching_ = true;
         beginInsertRows(QModelIndex(), shownRows_, read - 1);
         shownRows_ = read;
         endInsertRows();
+        fetching_ = false;
     }
     if (!failure.isEmpty()) {
         emit fetchFailed(failure);

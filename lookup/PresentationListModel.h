@@ -35,7 +35,8 @@ class PresentationListModel : public QAbstractTableModel {
 
   private:
     std::unique_ptr<data::Recordset> recordset_;
-    int shownRows_ = 0;  // the rows of the result set the grid knows of
+    int shownRows_ = 0;      // the rows of the result set the grid knows of
+    bool fetching_ = false;  // telling the views of rows just read
     int numberColumn_ = -1;
     int nameColumn_ = -1;
 };
