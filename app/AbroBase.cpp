@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "common/widgets/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 namespace ley5127::app {
 
@@ -23,7 +23,7 @@ std::unique_ptr<data::Database> AbroBase(const QString& programFolder,
     try {
         return data::Database::open(QDir(programFolder).filePath(kLocalDatabaseFile), busyWait);
     } catch (const data::DbError& error) {
-        common::showPlainMessage(nullptr, openingErrorText(error.number()));
+        widgets::showPlainMessage(nullptr, openingErrorText(error.number()));
         return nullptr;
     }
 }

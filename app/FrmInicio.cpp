@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "application/FrmSolicitud.h"
-#include "common/widgets/Twips.h"
+#include "application/frmSolicitud.h"
 #include "coupon/FrmInd5127.h"
+#include "widgets/Twips.h"
 
 namespace ley5127::app {
 
@@ -47,8 +47,8 @@ FrmInicio::FrmInicio(data::Database& baseDatos) : baseDatos_(baseDatos) {
             this, &QWidget::close);
 
     const QRect screenArea = screen()->availableGeometry();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, common::twipsSize(6735, 4335),
-                                    screenArea));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                    widgets::twipsSize(6735, 4335), screenArea));
 }
 
 QAction* FrmInicio::addMenuItem(QMenu& menu, const char* name, const QString& caption) {

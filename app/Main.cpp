@@ -4,15 +4,15 @@
 
 #include "AbroBase.h"
 #include "StateFolderCheck.h"
-#include "common/widgets/MessageBoxes.h"
-#include "common/widgets/ProgramFont.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ProgramFont.h"
 
 namespace ley5127::app {
 
 bool Main(Programa& programa, const QString& programFolder) {
-    QApplication::setFont(common::programFont());
+    QApplication::setFont(widgets::programFont());
     if (const QString problem = stateFolderProblem(programFolder); !problem.isEmpty()) {
-        common::showPlainMessage(nullptr, problem);
+        widgets::showPlainMessage(nullptr, problem);
         return false;
     }
     programa.BaseDatos = AbroBase(programFolder);

@@ -72,8 +72,8 @@ data::Database& BenchDatabases::unindexed() {
         for (const QString& table : tables()) {
             run(unindexed_->handle(),
                 QStringLiteral("CREATE VIRTUAL TABLE temp.%1 USING %2(%3)")
-                    .arg(table, QString::fromLatin1(dbf::kModuleName),
-                         dbf::dbaseModuleArguments(dataFolder_, table, false)));
+                    .arg(table, QString::fromLatin1(data::dbf::kModuleName),
+                         data::dbf::dbaseModuleArguments(dataFolder_, table, false)));
         }
     }
     return *unindexed_;

@@ -22,16 +22,16 @@ IndexBuild indexBuild(BenchDatabases& dbs, int presentation) {
     const double scan = fastestOf(3, [&] { queryRows(db, kFullScan); });
 
     // An index kept in the user's cache folder would be loaded, not built, after each clear.
-    dbf::setIndexStoreFolder(QString());
+    data::dbf::setIndexStoreFolder(QString());
     IndexBuild result;
     double build = std::numeric_limits<double>::infinity();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        dbf::clearIndexCache();
+        data::dbf::clearIndexCache();
         const auto residentBefore = residentBytes();
-        const std::uint64_t buildsBefore = dbf::indexCacheStats().builds;
+        const std::uint64_t buildsBefore = data::dbf::indexCacheStats().builds;
         const double cold = secondsOf([&] { queryRows(db, kEquality, params); });
         const auto residentAfter = residentBytes();
-        const dbf::IndexCacheStats stats = dbf::indexCacheStats();
+        const data::dbf::IndexCacheStats stats = data::dbf::indexCacheStats();
         if (stats.builds != buildsBefore + 1 || stats.entries != 1) {
             throw std::runtime_error("the equality query did not build exactly one index");
         }

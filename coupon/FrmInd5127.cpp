@@ -11,29 +11,29 @@
 #include <QPushButton>
 
 #include "KeyPreview.h"
-#include "common/widgets/EnterPressesButtons.h"
-#include "common/widgets/FieldLeaveCheck.h"
-#include "common/widgets/FixedDialog.h"
-#include "common/widgets/FormUtilities.h"
-#include "common/widgets/MaskedNumber.h"
-#include "common/widgets/MessageBoxes.h"
-#include "common/widgets/ProgramFont.h"
-#include "common/widgets/Twips.h"
-#include "common/widgets/WidgetLook.h"
-#include "common/widgets/WindowBusyPointer.h"
 #include "coupon/core/ValidoCuota.h"
 #include "data/Recordset.h"
 #include "location/SystemLocationArea.h"
 #include "lookup/FrmBuscaPresen.h"
+#include "widgets/EnterPressesButtons.h"
+#include "widgets/FieldLeaveCheck.h"
+#include "widgets/FixedDialog.h"
+#include "widgets/FormUtilities.h"
+#include "widgets/MaskedNumber.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ProgramFont.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowBusyPointer.h"
 
 namespace ley5127::coupon {
 
-using common::twipsRect;
+using widgets::twipsRect;
 
 namespace {
 
 QFont entryFont(double points) {
-    QFont font = common::programFont();
+    QFont font = widgets::programFont();
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
@@ -44,7 +44,7 @@ QLineEdit* maskedEntry(const char* name, const QString& mask, double points, QWi
     entry->setObjectName(QString::fromLatin1(name));
     entry->setInputMask(mask);
     entry->setFont(entryFont(points));
-    common::SeleccionoTextoAlRecibirFoco(*entry);
+    widgets::SeleccionoTextoAlRecibirFoco(*entry);
     return entry;
 }
 
@@ -63,14 +63,14 @@ QPushButton* commandButton(const char* name, const QString& text, QWidget* paren
 
 QPushButton* boldCommandButton(const char* name, const QString& text, QWidget* parent) {
     QPushButton* button = commandButton(name, text, parent);
-    common::setBold(*button);
+    widgets::setBold(*button);
     return button;
 }
 
 QCheckBox* tickedHiddenBox(const char* name, const QString& text, QWidget* parent) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QString::fromLatin1(name));
-    common::setBold(*box);
+    widgets::setBold(*box);
     box->setChecked(true);
     box->setEnabled(false);
     box->hide();
@@ -85,7 +85,7 @@ QString mensajeDeError(const std::exception_ptr& error) {
     } catch (const core::BarraIlegible& ilegible) {
         return ilegible.mensaje();
     } catch (const std::exception& other) {
-        return common::commandErrorText(other);
+        return widgets::commandErrorText(other);
     }
 }
 
@@ -117,14 +117,14 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::Coupon
       Data1_(new QLabel(QStringLiteral("Data1"), this)) {
     setObjectName(QStringLiteral("FrmInd5127"));
     setWindowTitle(QStringLiteral("Impresión Cuota Moratoria  5127/01"));
-    common::setFixedDialogFrame(*this, common::twipsSize(6000, 3015));
+    widgets::setFixedDialogFrame(*this, widgets::twipsSize(6000, 3015));
     placeControls();
     setTabOrder();
     // Enter moves on from the entries and must not press a button behind the clerk's back.
-    new common::EnterPressesButtons(*this);
+    new widgets::EnterPressesButtons(*this);
 
     new KeyPreview(*this, *CmdSalir_);
-    new common::FieldLeaveCheck(*MskCuota_, [this] { cuotaVaciaEsCero(); });
+    new widgets::FieldLeaveCheck(*MskCuota_, [this] { cuotaVaciaEsCero(); });
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmInd5127::cmdSeleccionar_Click);
     connect(CmdVistaPrevia_, &QPushButton::clicked, this,
             [this] { runCouponCommand(output::Destino::VistaPrevia); });
@@ -206,15 +206,15 @@ void FrmInd5127::setTabOrder() {
 }
 
 int FrmInd5127::nPresen() const {
-    return common::maskedNumber(*MskPresen_);
+    return widgets::maskedNumber(*MskPresen_);
 }
 
 int FrmInd5127::nCuota() const {
-    return common::maskedNumber(*MskCuota_);
+    return widgets::maskedNumber(*MskCuota_);
 }
 
 void FrmInd5127::cuotaVaciaEsCero() {
-    if (common::isBlankMaskedField(*MskCuota_)) {
+    if (widgets::isBlankMaskedField(*MskCuota_)) {
         MskCuota_->setText(QStringLiteral("0"));
     }
 }
@@ -223,7 +223,7 @@ bool FrmInd5127::ValidoPresen() {
     if (nPresen() != 0) {
         return true;
     }
-    common::showCriticalMessage(this, core::kPresentacionNoValida);
+    widgets::showCriticalMessage(this, core::kPresentacionNoValida);
     MskPresen_->setFocus();
     return false;
 }
@@ -234,7 +234,7 @@ bool FrmInd5127::ValidoCuota() {
     if (!rechazo) {
         return true;
     }
-    common::showCriticalMessage(this, rechazo->mensaje);
+    widgets::showCriticalMessage(this, rechazo->mensaje);
     (rechazo->foco == core::CuotaRechazada::Campo::Cuota ? MskCuota_ : MskPresen_)->setFocus();
     return false;
 }
@@ -249,7 +249,7 @@ void FrmInd5127::HabilitoControl(bool flag) {
 void FrmInd5127::Consulta(output::Destino pDestino) {
     cupon_ = core::Consulta(baseDatos_, nPresen(), nCuota(), cupon_.dInteres);
     output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
-                        [this] { common::showBarcodeFailure(this); });
+                        [this] { widgets::showBarcodeFailure(this); });
 }
 
 bool FrmInd5127::ValidoNumeros() {
@@ -268,10 +268,10 @@ void FrmInd5127::runCouponCommand(output::Destino pDestino) {
         // Show the disabled entries before the work starts; a repaint, unlike running the event
         // loop, cannot start a second command meanwhile.
         repaint();
-        const common::WindowBusyPointer busy(*this);
+        const widgets::WindowBusyPointer busy(*this);
         Consulta(pDestino);
     } catch (const std::exception&) {
-        common::showCriticalMessage(this, mensajeDeError(std::current_exception()));
+        widgets::showCriticalMessage(this, mensajeDeError(std::current_exception()));
     }
 }
 
@@ -288,20 +288,20 @@ void FrmInd5127::runBookletCommand(output::CopiasTalonario copias) {
         progreso.setWindowTitle(windowTitle());
         progreso.setWindowModality(Qt::WindowModal);
         progreso.setMinimumDuration(0);
-        const common::WindowBusyPointer busy(*this);
+        const widgets::WindowBusyPointer busy(*this);
         output_.SalidaTalonario(
             baseDatos_, nPresen(), nCuota(), copias, ChkInt_->isChecked(), this,
-            [this] { common::showBarcodeFailure(this); },
+            [this] { widgets::showBarcodeFailure(this); },
             [&progreso](int hechas, int total) {
                 progreso.setMaximum(total);
                 progreso.setValue(hechas);
                 return !progreso.wasCanceled();
             });
     } catch (const output::CuotaFallida& falla) {
-        common::showCriticalMessage(
+        widgets::showCriticalMessage(
             this, QStringLiteral("Cuota %1: ").arg(falla.nCuota()) + mensajeDeError(falla.causa()));
     } catch (const std::exception&) {
-        common::showCriticalMessage(this, mensajeDeError(std::current_exception()));
+        widgets::showCriticalMessage(this, mensajeDeError(std::current_exception()));
     }
 }
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 class FileReads;
 class ReadRun;
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf
 
 namespace ley5127::data {
 

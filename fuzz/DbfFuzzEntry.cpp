@@ -13,7 +13,7 @@
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/DbfReader.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace {
 
@@ -199,4 +199,4 @@ void runDbfFuzzInput(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

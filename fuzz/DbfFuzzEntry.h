@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 // One fuzz input through the pure reader, as the libFuzzer target and the corpus replay test
 // run it: parses the header, resolves the code page (language driver, else detection), walks
@@ -12,4 +12,4 @@ namespace ley5127::dbf {
 // indexable column, checking it against the walk. An inconsistency aborts (a fuzz finding).
 void runDbfFuzzInput(const std::uint8_t* data, std::size_t size);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

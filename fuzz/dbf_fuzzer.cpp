@@ -5,6 +5,6 @@
 #include "fuzz/DbfFuzzEntry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ley5127::dbf::runDbfFuzzInput(data, size);
+    ley5127::data::dbf::runDbfFuzzInput(data, size);
     return 0;
 }

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "FrmUbicacion.h"
-#include "common/widgets/MessageBoxes.h"
-#include "common/widgets/Twips.h"
-#include "common/widgets/WidgetLook.h"
+#include "frmUbicacion.h"
 #include "moratorium/SystemLocation.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetLook.h"
 
 namespace ley5127::location {
 
@@ -21,27 +21,27 @@ SystemLocationArea::SystemLocationArea(data::Database& baseDatos, QWidget* paren
       cmdUbicacion_(new QPushButton(QStringLiteral("..."), this)),
       CmdVincular_(new QPushButton(QStringLiteral("Vincular"), this)) {
     setObjectName(QStringLiteral("SystemLocationArea"));
-    resize(common::twipsSize(5955, 720));
+    resize(widgets::twipsSize(5955, 720));
 
     Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(common::twipsRect(0, 15, 2475, 330));
-    common::setBold(*Label2_);
-    common::setColour(*Label2_, QPalette::WindowText, QColor(0, 0, 192));
+    Label2_->setGeometry(widgets::twipsRect(0, 15, 2475, 330));
+    widgets::setBold(*Label2_);
+    widgets::setColour(*Label2_, QPalette::WindowText, QColor(0, 0, 192));
 
     TxtCamino_->setObjectName(QStringLiteral("TxtCamino"));
-    TxtCamino_->setGeometry(common::twipsRect(2445, 0, 3090, 345));
+    TxtCamino_->setGeometry(widgets::twipsRect(2445, 0, 3090, 345));
     TxtCamino_->setMaxLength(kMaxFolderLength);
-    common::setBold(*TxtCamino_);
-    common::setColour(*TxtCamino_, QPalette::Text, QColor(0, 0, 255));
+    widgets::setBold(*TxtCamino_);
+    widgets::setColour(*TxtCamino_, QPalette::Text, QColor(0, 0, 255));
 
     cmdUbicacion_->setObjectName(QStringLiteral("cmdUbicacion"));
-    cmdUbicacion_->setGeometry(common::twipsRect(5580, 0, 375, 375));
+    cmdUbicacion_->setGeometry(widgets::twipsRect(5580, 0, 375, 375));
     cmdUbicacion_->setToolTip(
         QStringLiteral("Indique la carpeta donde se encuentra el Sistema de Moratorias"));
 
     CmdVincular_->setObjectName(QStringLiteral("CmdVincular"));
-    CmdVincular_->setGeometry(common::twipsRect(4500, 390, 1005, 330));
-    common::setBold(*CmdVincular_);
+    CmdVincular_->setGeometry(widgets::twipsRect(4500, 390, 1005, 330));
+    widgets::setBold(*CmdVincular_);
     // Inside a dialog the first auto-default button would take Enter from every box of the
     // window: Enter in the location box or a number field must not open the picker or link.
     cmdUbicacion_->setAutoDefault(false);
@@ -59,7 +59,7 @@ void SystemLocationArea::CargoUbicacion() {
     try {
         camino = ubicaciones_.caminoRecordado();
     } catch (const data::DbError& error) {
-        common::showCommandError(window(), error);
+        widgets::showCommandError(window(), error);
         CmdVincular_->setEnabled(true);
         return;
     }
@@ -108,7 +108,7 @@ void SystemLocationArea::Vincular() {
     try {
         ubicaciones_.recuerdoCamino(camino);
     } catch (const data::DbError& error) {
-        common::showCommandError(window(), error);
+        widgets::showCommandError(window(), error);
         return;
     }
     CmdVincular_->setEnabled(false);
@@ -120,7 +120,7 @@ void SystemLocationArea::informoFallaVinculo(const data::DbError& falla) {
     if (moratorium::LocationService::esUbicacionIncorrecta(falla)) {
         informoUbicacionIncorrecta();
     } else {
-        common::showCommandError(window(), falla);
+        widgets::showCommandError(window(), falla);
     }
 }
 
@@ -136,7 +136,7 @@ void SystemLocationArea::cmdUbicacion_Click() {
 }
 
 void SystemLocationArea::informoUbicacionIncorrecta() {
-    common::showPlainMessage(window(), kInvalidLocationText);
+    widgets::showPlainMessage(window(), kInvalidLocationText);
 }
 
 }  // namespace ley5127::location

@@ -7,17 +7,17 @@
 
 #include "PresentationListModel.h"
 #include "RecordNavigator.h"
-#include "common/widgets/EnterPressesButtons.h"
-#include "common/widgets/FixedDialog.h"
-#include "common/widgets/FormUtilities.h"
-#include "common/widgets/MessageBoxes.h"
-#include "common/widgets/Twips.h"
 #include "data/Recordset.h"
 #include "moratorium/MoratoriumRows.h"
+#include "widgets/EnterPressesButtons.h"
+#include "widgets/FixedDialog.h"
+#include "widgets/FormUtilities.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Twips.h"
 
 namespace ley5127::lookup {
 
-using common::twipsSize;
+using widgets::twipsSize;
 
 namespace {
 
@@ -41,7 +41,7 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWi
       cmdSeleccionar_(commandButton(QStringLiteral("&Seleccionar"), this)),
       cmdCerrar_(commandButton(QStringLiteral("Cerrar"), this)) {
     setWindowTitle(QStringLiteral("Solicitudes"));
-    common::setFixedDialogFrame(*this, twipsSize(5850, 3990));
+    widgets::setFixedDialogFrame(*this, twipsSize(5850, 3990));
     txtBusca_->setObjectName(QStringLiteral("txtBusca"));
     txtBusca_->setMaxLength(kSearchTextLength);
     txtBusca_->setGeometry(8, 8, 374, 22);
@@ -71,12 +71,12 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWi
     connect(dbgPresenta_, &QTableView::doubleClicked, this, &FrmBuscaPresen::Seleccionar);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
     // Enter in the search text runs Seleccionar itself; on a button it presses that button.
-    new common::EnterPressesButtons(*this);
+    new widgets::EnterPressesButtons(*this);
     connect(model_, &PresentationListModel::fetchFailed, this,
-            [this](const QString& message) { common::showCriticalMessage(this, message); });
+            [this](const QString& message) { widgets::showCriticalMessage(this, message); });
 
     if (opener != nullptr) {
-        common::CentroFormulario(*opener->window(), *this);
+        widgets::CentroFormulario(*opener->window(), *this);
     }
     showRows([this] { return moratorium::openAllPresentations(db_); });
 }
@@ -86,7 +86,7 @@ bool FrmBuscaPresen::showRows(const std::function<std::unique_ptr<data::Recordse
         model_->setRecordset(open());
     } catch (const std::exception& error) {
         // The rows shown before stay, so the dialog remains usable.
-        common::showCommandError(this, error);
+        widgets::showCommandError(this, error);
         return false;
     }
     if (model_->rowCount() > 0) {

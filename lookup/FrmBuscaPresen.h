@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "ClsBuscaPresenta.h"
+#include "clsBuscaPresenta.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,6 +1,6 @@
 #include "PresentationListModel.h"
 
-#include "common/widgets/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 namespace ley5127::lookup {
 
@@ -59,7 +59,7 @@ void PresentationListModel::fetchMore(const QModelIndex& parent) {
     try {
         recordset_->fetchMore(kRowsPerFetch);
     } catch (const std::exception& error) {
-        failure = common::commandErrorText(error);
+        failure = widgets::commandErrorText(error);
         recordset_->stopFetching();
     }
     const int read = recordset_->recordCount();

@@ -19,8 +19,8 @@
 #include "PdfOutput.h"
 #include "ProgramPrinter.h"
 #include "ReportError.h"
-#include "common/widgets/BusyCursor.h"
-#include "common/widgets/MessageBoxes.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/MessageBoxes.h"
 
 namespace ley5127::report {
 
@@ -169,16 +169,16 @@ bool ReportPreview::checkPrinterInstalled() {
     if (hooks_.printerInstalled()) {
         return true;
     }
-    common::showPlainMessage(this, kNoPrinterMessage);
+    widgets::showPlainMessage(this, kNoPrinterMessage);
     return false;
 }
 
 void ReportPreview::print() {
     try {
-        const common::BusyCursor busy;
+        const widgets::BusyCursor busy;
         paintOnPrinter(document_, *printer_);
     } catch (const ReportError& error) {
-        common::showCriticalMessage(this, error.message());
+        widgets::showCriticalMessage(this, error.message());
     }
 }
 
@@ -202,10 +202,10 @@ void ReportPreview::saveAsPdf() {
         return;
     }
     try {
-        const common::BusyCursor busy;
+        const widgets::BusyCursor busy;
         writePdf(document_, path);
     } catch (const ReportError& error) {
-        common::showCriticalMessage(this, error.message());
+        widgets::showCriticalMessage(this, error.message());
     }
 }
 

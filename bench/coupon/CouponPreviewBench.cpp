@@ -25,11 +25,10 @@
 #include "CouponProgramFolder.h"
 #include "PaintingDevice.h"
 #include "StepTimings.h"
-#include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
+#include "coupon/core/ArchivoMancha.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/LecturaBarras.h"
-#include "coupon/core/ManchaFile.h"
 #include "coupon/core/Pdf417Encoder.h"
 #include "coupon/core/ValidoCuota.h"
 #include "coupon/core/Windows1252.h"
@@ -44,6 +43,7 @@
 #include "moratorium/MoratoriumQueries.h"
 #include "moratorium/SystemLocation.h"
 #include "report/ImageOutput.h"
+#include "widgets/MessageRecorder.h"
 
 #include "report/ProgramPrinter.h"
 
@@ -171,7 +171,7 @@ int runCoupons(const bench::BenchArguments& arguments) {
         "%.0f ms\n",
         picking * 1e3);
 
-    common::MessageRecorder messages;
+    widgets::MessageRecorder messages;
     PaintingDevice device;
     coupon::FrmInd5127 window(*db, nullptr, coupon::output::CouponOutput(program.path(), device));
     // The first coupon of a run opens the other files and builds their equality indexes.

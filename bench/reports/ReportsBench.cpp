@@ -25,11 +25,10 @@
 #include "BenchMain.h"
 #include "ProgramFolder.h"
 #include "StepTimings.h"
-#include "application/FrmSolicitud.h"
+#include "application/frmSolicitud.h"
 #include "application/reports/PlanillaDeterminativa.h"
 #include "application/reports/RenderedSolicitudReports.h"
 #include "application/reports/SolicitudFinanciacion.h"
-#include "common/widgets/MessageRecorder.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "debt/CargoArrayLineas.h"
@@ -37,6 +36,7 @@
 #include "moratorium/MoratoriumQueries.h"
 #include "moratorium/SystemLocation.h"
 #include "report/ReportPreview.h"
+#include "widgets/MessageRecorder.h"
 
 using namespace ley5127;
 using bench::Clock;
@@ -131,7 +131,7 @@ int runReports(const bench::BenchArguments& arguments) {
                             ->field(QStringLiteral("n"))
                             .toInt();
 
-    common::MessageRecorder messages;
+    widgets::MessageRecorder messages;
     PreviewTimes times;
     Clock::time_point started;
     application::reports::RenderedSolicitudReports reports(

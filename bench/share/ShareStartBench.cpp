@@ -21,9 +21,9 @@
 #include "BenchMain.h"
 #include "CouponProgramFolder.h"
 #include "PaintingDevice.h"
-#include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "lookup/FrmBuscaPresen.h"
+#include "widgets/MessageRecorder.h"
 
 using namespace ley5127;
 using bench::PaintingDevice;
@@ -73,7 +73,7 @@ int runStart(const bench::BenchArguments& arguments) {
     std::unique_ptr<data::Database> db;
     step("tables linked", dataFolder,
          [&] { db = bench::makeCouponProgramFolder(program.path(), dataFolder); });
-    common::MessageRecorder messages;
+    widgets::MessageRecorder messages;
     if (coupon) {
         PaintingDevice device;
         coupon::FrmInd5127 window(*db, nullptr,

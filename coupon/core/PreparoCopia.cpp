@@ -1,6 +1,6 @@
 #include "PreparoCopia.h"
 
-#include "ManchaFile.h"
+#include "ArchivoMancha.h"
 #include "common/RuntimeError.h"
 #include "moratorium/ManchasTable.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 CodePage::CodePage(int number, const char* name, const char16_t* high)
     : number_(number), name_(name), high_(high), utf8_{} {
@@ -375,4 +375,4 @@ void CodePageDetector::add(const std::uint8_t* text, std::size_t size) {
     }
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

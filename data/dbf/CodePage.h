@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace detail {
 struct CodePageTable {
@@ -78,4 +78,4 @@ class CodePageDetector {
     long score1252_ = 0;
 };
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -5,7 +5,7 @@
 
 // Eight code points a row.
 // clang-format off
-namespace ley5127::dbf::detail {
+namespace ley5127::data::dbf::detail {
 
 static constexpr char16_t kCp437[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
@@ -506,5 +506,5 @@ const CodePageTable kCodePageTables[] = {
 };
 const int kCodePageTableCount = 26;
 
-}  // namespace ley5127::dbf::detail
+}  // namespace ley5127::data::dbf::detail
 // clang-format on

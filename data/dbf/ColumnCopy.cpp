@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 ColumnCopy::ColumnCopy(const Header& header, std::uint64_t columns)
     : columns_(columns), recordLength_(header.recordLength) {
@@ -77,4 +77,4 @@ std::size_t ColumnCopySource::readAt(std::uint64_t offset, std::uint8_t* buffer,
     return done;
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -13,7 +13,7 @@
 
 #include "data/dbf/DbfReader.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 class ColumnCopy {
   public:
@@ -76,4 +76,4 @@ inline bool worthCopying(const Header& header, std::uint64_t columns) {
     return columns != 0 && (columns >> 63) == 0 && width * 4 <= header.recordLength;
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

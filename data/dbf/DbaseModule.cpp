@@ -31,7 +31,7 @@
 #include "data/dbf/FileReads.h"
 #include "data/dbf/IndexCache.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace {
 
@@ -823,4 +823,4 @@ void setIndexStoreFolder(const QString& folder) {
     IndexCache::instance().setStoreFolder(folder);
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

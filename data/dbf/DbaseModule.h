@@ -5,7 +5,7 @@
 
 struct sqlite3;
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 class FileReads;
 
@@ -27,4 +27,4 @@ QString dbaseModuleArguments(const QString& folder, const QString& sourceTable,
 // there is none.
 QString findDbfFile(const QString& folder, const QString& sourceTable);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 struct IndexCacheStats {
     std::uint64_t builds = 0;      // indexes built from the first record since the process started
@@ -27,4 +27,4 @@ void clearIndexCache();
 // Where indexes are kept between runs; empty: not kept. By default the user's cache folder.
 void setIndexStoreFolder(const QString& folder);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace {
 
@@ -409,4 +409,4 @@ IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, st
     return std::move(buildEqualityIndexes(header, source, std::span(&task, 1)).front());
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

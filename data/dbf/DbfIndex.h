@@ -20,7 +20,7 @@
 
 #include "data/dbf/DbfReader.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 // The key of a number (its double, -0.0 taken as 0.0).
 std::uint64_t numberKey(double value);
@@ -118,4 +118,4 @@ std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSou
 
 IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, std::size_t column);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -7,7 +7,7 @@
 
 #include "data/dbf/CodePage.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace {
 
@@ -582,4 +582,4 @@ int detectCodePage(const Header& header, ByteSource& source, std::uint64_t maxRe
     return detector.result();
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

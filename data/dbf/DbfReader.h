@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 // How a field's values reach SQL.
 enum class FieldKind : std::uint8_t {
@@ -183,4 +183,4 @@ std::string valueError(std::uint64_t record, const Field& field, const std::uint
 // fields suggest (850 or 1252, see CodePageDetector).
 int detectCodePage(const Header& header, ByteSource& source, std::uint64_t maxRecords = 4096);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 std::size_t QFileSource::readAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) {
     if (!file_.seek(static_cast<qint64>(offset))) {
@@ -135,4 +135,4 @@ bool readHead(Snapshot& s, HeadBytes& head) {
     return s.source.readAt(0, head.data(), head.size()) == head.size();
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

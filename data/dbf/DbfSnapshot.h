@@ -15,7 +15,7 @@
 #include "data/dbf/DbfReader.h"
 #include "data/dbf/FileStamp.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 // Positioned reads through a QFile opened unbuffered.
 class QFileSource final : public ByteSource {
@@ -61,4 +61,4 @@ std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, 
 // The first 32 bytes of the file now, through the snapshot's handle; false when fewer are there.
 bool readHead(Snapshot& s, HeadBytes& head);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

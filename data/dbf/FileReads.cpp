@@ -4,7 +4,7 @@
 
 #include "data/dbf/DbfSnapshot.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 std::int64_t nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -65,4 +65,4 @@ std::shared_ptr<ReadRun> FileReads::start() {
     return current_;
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -17,7 +17,7 @@
 
 #include "data/dbf/FileStamp.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 struct Snapshot;
 
@@ -76,4 +76,4 @@ class FileReads {
     std::shared_ptr<ReadRun> current_;
 };
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool readFileStamp(const QString& path, FileStamp& stamp) {
 
 #endif
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 struct FileStamp {
     std::int64_t size = -1;
@@ -28,4 +28,4 @@ struct FileStamp {
 // False when the file cannot be examined (gone, no permission).
 bool readFileStamp(const QString& path, FileStamp& stamp);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

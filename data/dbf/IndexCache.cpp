@@ -1,6 +1,6 @@
 #include "data/dbf/IndexCache.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 IndexCache& IndexCache::instance() {
     static IndexCache* cache = new IndexCache();  // never destroyed: cursors may outlive main
@@ -161,4 +161,4 @@ void IndexCache::setStoreFolder(const QString& folder) {
     store_ = std::make_unique<IndexStore>(folder);
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

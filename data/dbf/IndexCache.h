@@ -24,7 +24,7 @@
 #include "data/dbf/IndexStore.h"
 #include "data/dbf/IndexedState.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 class IndexCache {
   public:
@@ -83,4 +83,4 @@ class IndexCache {
     IndexCacheStats counts_;
 };
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

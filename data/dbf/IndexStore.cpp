@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace {
 
@@ -265,4 +265,4 @@ void IndexStore::trim() const {
     }
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

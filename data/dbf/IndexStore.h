@@ -17,7 +17,7 @@
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/IndexedState.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 struct StoredIndex {
     IndexedState state;
@@ -64,4 +64,4 @@ class IndexStore {
     std::int64_t boundBytes_;
 };
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

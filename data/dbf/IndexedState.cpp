@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 namespace {
 
@@ -50,4 +50,4 @@ Reuse reuseOf(const IndexedState& built, Snapshot& now) {
     return Reuse::Extend;
 }
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

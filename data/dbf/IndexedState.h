@@ -9,7 +9,7 @@
 #include "data/dbf/DbfSnapshot.h"
 #include "data/dbf/FileStamp.h"
 
-namespace ley5127::dbf {
+namespace ley5127::data::dbf {
 
 struct IndexedState {
     FileStamp stamp;
@@ -33,4 +33,4 @@ enum class Reuse : std::uint8_t {
 // unchanged (read again from the file).
 Reuse reuseOf(const IndexedState& built, Snapshot& now);
 
-}  // namespace ley5127::dbf
+}  // namespace ley5127::data::dbf

@@ -7,7 +7,7 @@
 
 #include "FolderListDriver.h"
 #include "ModalDriver.h"
-#include "location/FrmUbicacion.h"
+#include "location/frmUbicacion.h"
 
 using ley5127::location::frmUbicacion;
 using ley5127::testing::clickFolder;

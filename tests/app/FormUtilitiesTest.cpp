@@ -8,13 +8,14 @@
 
 #include "ModalDriver.h"
 #include "common/RuntimeError.h"
-#include "common/widgets/BusyCursor.h"
-#include "common/widgets/FormUtilities.h"
-#include "common/widgets/MessageBoxes.h"
-#include "common/widgets/MessageRecorder.h"
 #include "data/DbError.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FormUtilities.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/MessageRecorder.h"
 
 using namespace ley5127::common;
+using namespace ley5127::widgets;
 using ley5127::data::DbError;
 
 Q_DECLARE_METATYPE(std::shared_ptr<std::exception>)

@@ -11,14 +11,14 @@
 #include "ModalDriver.h"
 #include "app/AbroBase.h"
 #include "app/Main.h"
-#include "application/FrmSolicitud.h"
-#include "common/widgets/MessageRecorder.h"
+#include "application/frmSolicitud.h"
 #include "coupon/FrmInd5127.h"
 #include "support/TestDatabase.h"
+#include "widgets/MessageRecorder.h"
 
 using ley5127::app::Main;
 using ley5127::app::Programa;
-using ley5127::common::MessageRecorder;
+using ley5127::widgets::MessageRecorder;
 
 namespace {
 

@@ -5,23 +5,23 @@
 #include <QtTest>
 
 #include "app/ModalDriver.h"
-#include "application/FrmSolicitud.h"
 #include "application/core/SolicitudReports.h"
+#include "application/frmSolicitud.h"
 #include "common/RuntimeError.h"
-#include "common/widgets/MessageRecorder.h"
 #include "data/Recordset.h"
 #include "moratorium/ModUtiles.h"
 #include "moratorium/SystemLocation.h"
 #include "support/TestDatabase.h"
 #include "support/WindowChild.h"
+#include "widgets/MessageRecorder.h"
 
 using ley5127::application::frmSolicitud;
-using ley5127::common::MessageBoxRequest;
-using ley5127::common::MessageRecorder;
 using ley5127::data::Recordset;
 using ley5127::debt::ApplicationDebtLines;
 using ley5127::testing::DbfTable;
 using ley5127::testing::TestDatabase;
+using ley5127::widgets::MessageBoxRequest;
+using ley5127::widgets::MessageRecorder;
 
 namespace {
 
@@ -449,7 +449,7 @@ void FrmSolicitudTest::clickLosesItsReleaseToAMessageBoxAndIsDropped() {
     // A real modal box, closed by its OK button as the clerk would.
     int boxes = 0;
     const auto recorder =
-        ley5127::common::setMessagePresenter([&boxes](const MessageBoxRequest& request) {
+        ley5127::widgets::setMessagePresenter([&boxes](const MessageBoxRequest& request) {
             ++boxes;
             ley5127::testing::onNextModal([](QWidget* box) {
                 QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok),
@@ -461,7 +461,7 @@ void FrmSolicitudTest::clickLosesItsReleaseToAMessageBoxAndIsDropped() {
         });
     QPushButton& cmdCerrar = window.button("cmdCerrar");
     QTest::mousePress(&cmdCerrar, Qt::LeftButton);
-    ley5127::common::setMessagePresenter(recorder);
+    ley5127::widgets::setMessagePresenter(recorder);
 
     QCOMPARE(boxes, 1);
     QVERIFY(!cmdCerrar.isDown());

@@ -8,8 +8,6 @@
 #include <QProcess>
 
 #include "app/AbroBase.h"
-#include "common/widgets/MessageBoxes.h"
-#include "common/widgets/MessageRecorder.h"
 #include "coupon/core/CouponFixture.h"
 #include "coupon/core/Pdf417Encoder.h"
 #include "coupon/core/PreparoCopia.h"
@@ -17,6 +15,8 @@
 #include "data/Recordset.h"
 #include "support/ErrorNumber.h"
 #include "support/TestDatabase.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/MessageRecorder.h"
 
 namespace ley5127::contention {
 namespace {
@@ -82,7 +82,7 @@ class LocalDatabaseBusyTest : public ::testing::Test {
 };
 
 TEST_F(LocalDatabaseBusyTest, StartWaitsForAShortHoldAndNamesALongOne) {
-    common::MessageRecorder recorder;
+    widgets::MessageRecorder recorder;
     {
         const Holder holder(scratch_.mdbPath(), "exclusive", 1.0);
         EXPECT_NE(app::AbroBase(scratch_.folder()), nullptr);
@@ -93,7 +93,7 @@ TEST_F(LocalDatabaseBusyTest, StartWaitsForAShortHoldAndNamesALongOne) {
         EXPECT_EQ(app::AbroBase(scratch_.folder(), kShortWait), nullptr);
     }
     ASSERT_EQ(recorder.messages().size(), 1);
-    EXPECT_EQ(recorder.messages().first().title, common::TituloAplicacion);
+    EXPECT_EQ(recorder.messages().first().title, widgets::TituloAplicacion);
     EXPECT_EQ(recorder.messages().first().text,
               QStringLiteral("Se produjo el error 3050: la base de datos local está en uso por "
                              "otro programa; intente nuevamente"));
@@ -114,7 +114,7 @@ TEST_F(LocalDatabaseBusyTest, CouponWaitsForAShortHoldAndLeavesBothAsTheyWereAft
             couponOnce(*impatient);
             ADD_FAILURE() << "the coupon was stored while the database was held";
         } catch (const data::DbError& error) {
-            EXPECT_EQ(common::commandErrorText(error),
+            EXPECT_EQ(widgets::commandErrorText(error),
                       QStringLiteral("Error 3050 la base de datos local está en uso por otro "
                                      "programa; intente nuevamente"));
         }

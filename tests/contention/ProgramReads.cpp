@@ -72,8 +72,8 @@ void switchIndexOff(data::Database& db, const QString& dataFolder) {
     for (const QString& table : moratorium::kLinkedTables) {
         db.execute(QStringLiteral("DROP TABLE temp.\"%1\"").arg(table));
         db.execute(QStringLiteral("CREATE VIRTUAL TABLE temp.\"%1\" USING %2(%3)")
-                       .arg(table, QString::fromLatin1(dbf::kModuleName),
-                            dbf::dbaseModuleArguments(dataFolder, table, false)));
+                       .arg(table, QString::fromLatin1(data::dbf::kModuleName),
+                            data::dbf::dbaseModuleArguments(dataFolder, table, false)));
     }
 }
 

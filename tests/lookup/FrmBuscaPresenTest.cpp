@@ -5,16 +5,16 @@
 #include <QtTest>
 
 #include "LongPresentationList.h"
-#include "common/widgets/MessageRecorder.h"
 #include "lookup/FrmBuscaPresen.h"
 #include "lookup/RecordNavigator.h"
 #include "moratorium/ModUtiles.h"
 #include "support/TestDatabase.h"
+#include "widgets/MessageRecorder.h"
 
-using ley5127::common::MessageRecorder;
 using ley5127::lookup::clsBuscaPresenta;
 using ley5127::lookup::FrmBuscaPresen;
 using ley5127::testing::TestDatabase;
+using ley5127::widgets::MessageRecorder;
 
 namespace {
 

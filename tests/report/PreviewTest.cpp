@@ -10,13 +10,13 @@
 #include <QTimer>
 
 #include "ReportFixtures.h"
-#include "common/widgets/MessageRecorder.h"
 #include "report/LayoutFile.h"
 #include "report/ProgramPrinter.h"
 #include "report/Report.h"
 #include "report/ReportPreview.h"
 #include "support/PdfProbe.h"
 #include "support/QtPrinters.h"
+#include "widgets/MessageRecorder.h"
 
 namespace ley5127::report {
 namespace {
@@ -61,7 +61,7 @@ class PreviewTest : public ::testing::Test {
     QTemporaryDir folder_;
     QPrinter printer_{QPrinter::HighResolution};
     std::unique_ptr<ReportDocument> document_;
-    common::MessageRecorder messages_;
+    widgets::MessageRecorder messages_;
     PreviewHooks previousHooks_;
     bool printerInstalled_ = true;
     bool acceptPrintDialog_ = true;

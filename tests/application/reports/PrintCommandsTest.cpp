@@ -7,13 +7,13 @@
 
 #include "ReportsFixture.h"
 #include "WindowDriver.h"
-#include "application/FrmSolicitud.h"
+#include "application/frmSolicitud.h"
 #include "application/reports/RenderedSolicitudReports.h"
-#include "common/widgets/MessageRecorder.h"
 #include "moratorium/ModUtiles.h"
 #include "moratorium/SystemLocation.h"
 #include "report/ProgramPrinter.h"
 #include "report/ReportPreview.h"
+#include "widgets/MessageRecorder.h"
 
 namespace ley5127::application::testing {
 namespace {
@@ -51,7 +51,7 @@ class PrintCommandsTest : public ::testing::Test {
     }
 
     static inline LinkedProgram* program_ = nullptr;
-    common::MessageRecorder messages_;
+    widgets::MessageRecorder messages_;
     reports::RenderedSolicitudReports reports_;
     std::unique_ptr<frmSolicitud> window_;
 };

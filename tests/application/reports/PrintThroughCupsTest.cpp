@@ -15,14 +15,14 @@
 
 #include "ReportsFixture.h"
 #include "WindowDriver.h"
-#include "application/FrmSolicitud.h"
+#include "application/frmSolicitud.h"
 #include "application/reports/RenderedSolicitudReports.h"
-#include "common/widgets/MessageRecorder.h"
 #include "report/PdfOutput.h"
 #include "report/ProgramPrinter.h"
 #include "report/ReportPreview.h"
 #include "support/cups/CupsPdfOutput.h"
 #include "support/cups/PrivateCupsServer.h"
+#include "widgets/MessageRecorder.h"
 
 namespace ley5127::application::testing {
 namespace {
@@ -154,7 +154,7 @@ class PrintThroughCupsTest : public ::testing::Test {
 TEST_F(PrintThroughCupsTest, BothDocumentsPrintOnTheDefaultQueue) {
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), server_->queueName());
     report::programPrinter().setPageOrientation(QPageLayout::Portrait);
-    common::MessageRecorder messages;
+    widgets::MessageRecorder messages;
     reports::RenderedSolicitudReports reports;
     frmSolicitud window(program_->db(), nullptr, reports);
     ASSERT_TRUE(showActive(window));

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/ModalDriver.h"
-#include "application/FrmSolicitud.h"
+#include "application/frmSolicitud.h"
 #include "report/ReportPreview.h"
 
 namespace ley5127::application::testing {

@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-#include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/ConsultaCupon.h"
@@ -31,6 +30,7 @@
 #include "support/ZxingReader.h"
 #include "support/cups/CupsPdfOutput.h"
 #include "support/cups/PrivateCupsServer.h"
+#include "widgets/MessageRecorder.h"
 
 namespace ley5127::coupon::output {
 namespace {
@@ -62,7 +62,7 @@ std::optional<PrintedCopy> printedCopy(const QString& folder, const QString& lab
 
 TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable) {
     testing::CouponProgram program;
-    common::MessageRecorder messages;
+    widgets::MessageRecorder messages;
     FrmInd5127 window(program.db(), nullptr, CouponOutput(program.folder(), programCouponDevice()));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

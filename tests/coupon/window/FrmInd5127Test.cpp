@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "app/ModalDriver.h"
-#include "common/widgets/MessageRecorder.h"
 #include "coupon/FrmInd5127.h"
 #include "coupon/core/CouponFixture.h"
 #include "coupon/core/ValidoCuota.h"
@@ -20,14 +19,15 @@
 #include "support/CouponProgram.h"
 #include "support/RecordingDevice.h"
 #include "support/WindowChild.h"
+#include "widgets/MessageRecorder.h"
 
-using ley5127::common::MessageBoxRequest;
-using ley5127::common::MessageRecorder;
 using ley5127::coupon::FrmInd5127;
 using ley5127::coupon::output::CouponOutput;
 using ley5127::coupon::output::Destino;
 using ley5127::coupon::testing::CouponProgram;
 using ley5127::coupon::testing::RecordingDevice;
+using ley5127::widgets::MessageBoxRequest;
+using ley5127::widgets::MessageRecorder;
 using namespace ley5127::coupon::testing;
 
 namespace {

@@ -13,7 +13,7 @@
 #include "data/dbf/DbaseModule.h"
 #include "support/DbfFixture.h"
 
-namespace ley5127::dbf::testing {
+namespace ley5127::data::dbf::testing {
 namespace {
 
 using ley5127::testing::DbfTable;
@@ -355,4 +355,4 @@ TEST_F(DbaseModuleTest, TheSixMoratoriumTablesAttach) {
 }
 
 }  // namespace
-}  // namespace ley5127::dbf::testing
+}  // namespace ley5127::data::dbf::testing

@@ -23,7 +23,8 @@ TEST(DbfCorpusReplay, EveryCorpusFileRunsThroughTheFuzzEntry) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         // An inconsistency aborts the process, which fails this test.
-        ley5127::dbf::runDbfFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                      static_cast<std::size_t>(bytes.size()));
+        ley5127::data::dbf::runDbfFuzzInput(
+            reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size()));
     }
 }

@@ -13,7 +13,7 @@
 #include "data/dbf/DbaseModuleStats.h"
 #include "support/DbfFixture.h"
 
-namespace ley5127::dbf::testing {
+namespace ley5127::data::dbf::testing {
 namespace {
 
 using ley5127::testing::DbfTable;
@@ -248,4 +248,4 @@ TEST_F(DbfIndexTest, ABadKeyValueFailsTheSameWayWithAndWithoutIndex) {
 }
 
 }  // namespace
-}  // namespace ley5127::dbf::testing
+}  // namespace ley5127::data::dbf::testing

@@ -11,7 +11,7 @@
 #include "DbfTestUtil.h"
 #include "support/DbfFixture.h"
 
-namespace ley5127::dbf::testing {
+namespace ley5127::data::dbf::testing {
 namespace {
 
 using ley5127::testing::DbfTable;
@@ -329,4 +329,4 @@ TEST_F(DbfMalformedTest, EachIsAnErrorNamingTheFileOrItsDocumentedHandling) {
 }
 
 }  // namespace
-}  // namespace ley5127::dbf::testing
+}  // namespace ley5127::data::dbf::testing

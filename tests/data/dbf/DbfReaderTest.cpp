@@ -11,7 +11,7 @@
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/DbfReader.h"
 
-namespace ley5127::dbf::testing {
+namespace ley5127::data::dbf::testing {
 namespace {
 
 NumberValue number(const std::string& text, unsigned decimals) {
@@ -314,4 +314,4 @@ TEST(DbfIndexBuild, ManyKeysGrowTheTable) {
 }
 
 }  // namespace
-}  // namespace ley5127::dbf::testing
+}  // namespace ley5127::data::dbf::testing

@@ -11,7 +11,7 @@
 
 #include "data/dbf/DbaseModule.h"
 
-namespace ley5127::dbf::testing {
+namespace ley5127::data::dbf::testing {
 
 Db::Db() {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK || registerDbaseModule(db_) != SQLITE_OK) {
@@ -243,4 +243,4 @@ void waitForSettledStamps() {
     std::this_thread::sleep_for(kSettleTime + std::chrono::milliseconds(5));
 }
 
-}  // namespace ley5127::dbf::testing
+}  // namespace ley5127::data::dbf::testing

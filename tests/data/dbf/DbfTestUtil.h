@@ -15,7 +15,7 @@
 
 #include "support/DbfFixture.h"
 
-namespace ley5127::dbf::testing {
+namespace ley5127::data::dbf::testing {
 
 // A table for python3-dbf (tests/support/DbfFixture.h).
 inline ley5127::testing::DbfTable dbfTable(const QString& name,
@@ -95,4 +95,4 @@ std::string r(double v);
 std::string t(const std::string& v);
 inline const std::string kNull = "null";
 
-}  // namespace ley5127::dbf::testing
+}  // namespace ley5127::data::dbf::testing

@@ -18,7 +18,7 @@
 #include "data/dbf/IndexStore.h"
 #include "support/DbfFixture.h"
 
-namespace ley5127::dbf::testing {
+namespace ley5127::data::dbf::testing {
 namespace {
 
 using ley5127::testing::DbfTable;
@@ -314,4 +314,4 @@ TEST(IndexStoreTest, StaysUnderItsBoundDroppingTheLeastRecentlyUsed) {
 }
 
 }  // namespace
-}  // namespace ley5127::dbf::testing
+}  // namespace ley5127::data::dbf::testing

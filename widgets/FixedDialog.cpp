@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 void setFixedDialogFrame(QDialog& dialog, QSize clientSize) {
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -11,4 +11,4 @@ void setFixedDialogFrame(QDialog& dialog, QSize clientSize) {
     dialog.setFixedSize(clientSize);
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 int maskedNumber(const QLineEdit& field) {
     const QString shown = field.displayText();
@@ -20,4 +20,4 @@ bool isBlankMaskedField(const QLineEdit& field) {
     return field.text().trimmed().isEmpty();
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -1,4 +1,4 @@
-#include "FrmSolicitud.h"
+#include "frmSolicitud.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -11,23 +11,23 @@
 #include "application/core/PresentationCheck.h"
 #include "application/core/SolicitudReports.h"
 #include "common/VariantNumber.h"
-#include "common/widgets/EnterPressesButtons.h"
-#include "common/widgets/FieldLeaveCheck.h"
-#include "common/widgets/FixedDialog.h"
-#include "common/widgets/FormUtilities.h"
-#include "common/widgets/MessageBoxes.h"
-#include "common/widgets/ProgramFont.h"
-#include "common/widgets/Twips.h"
-#include "common/widgets/WindowBusyPointer.h"
 #include "data/Database.h"
 #include "debt/CargoArrayLineas.h"
 #include "location/SystemLocationArea.h"
 #include "lookup/FrmBuscaPresen.h"
 #include "moratorium/MoratoriumRows.h"
+#include "widgets/EnterPressesButtons.h"
+#include "widgets/FieldLeaveCheck.h"
+#include "widgets/FixedDialog.h"
+#include "widgets/FormUtilities.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ProgramFont.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowBusyPointer.h"
 
 namespace ley5127::application {
 
-using common::twipsRect;
+using widgets::twipsRect;
 
 namespace {
 
@@ -42,7 +42,7 @@ QPushButton* commandButton(const char* name, const QString& text, QWidget* paren
 }
 
 QFont numberFieldFont() {
-    QFont font = common::programFont();
+    QFont font = widgets::programFont();
     font.setPointSizeF(9.75);
     font.setBold(true);
     return font;
@@ -69,17 +69,17 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
       cmdCerrar_(commandButton("cmdCerrar", QStringLiteral("&Cerrar"), this)) {
     setObjectName(QStringLiteral("frmSolicitud"));
     setWindowTitle(QStringLiteral("Impresión Solicitud de Financiación"));
-    common::setFixedDialogFrame(*this, common::twipsSize(6270, 2295));
+    widgets::setFixedDialogFrame(*this, widgets::twipsSize(6270, 2295));
     placeControls();
 
-    common::SeleccionoTextoAlRecibirFoco(*MskPresen_);
-    new common::FieldLeaveCheck(*MskPresen_, [this] { ValidoPresentacion(); });
+    widgets::SeleccionoTextoAlRecibirFoco(*MskPresen_);
+    new widgets::FieldLeaveCheck(*MskPresen_, [this] { ValidoPresentacion(); });
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmSolicitud::cmdSeleccionar_Click);
     connect(cmdImprimir_, &QPushButton::clicked, this, &frmSolicitud::cmdImprimir_Click);
     connect(cmdPlanDeterm_, &QPushButton::clicked, this, &frmSolicitud::cmdPlanDeterm_Click);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QWidget::close);
     // Enter in the number field must not press a button behind the check's back.
-    new common::EnterPressesButtons(*this);
+    new widgets::EnterPressesButtons(*this);
 
     // Left unplaced, the dialog opens centred on its owner, the main window; centring by the two
     // windows' sizes alone would put it near the screen's corner instead.
@@ -89,7 +89,7 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
 frmSolicitud::~frmSolicitud() = default;
 
 void frmSolicitud::placeControls() {
-    ubicacion_->move(common::twipsPoint(120, 120));
+    ubicacion_->move(widgets::twipsPoint(120, 120));
 
     frame_->setGeometry(twipsRect(120, 960, 6015, 735));
     auto* Label1 = new QLabel(QStringLiteral("Presentación Nº: "), frame_);
@@ -131,18 +131,18 @@ void frmSolicitud::ValidoPresentacion() {
         rsPresen_ = moratorium::openPresentationCheck(baseDatos_, nPresen);
         if (const std::optional<QString> rejection = core::presentationRejection(*rsPresen_)) {
             rsPresen_.reset();
-            common::showCriticalMessage(this, *rejection);
+            widgets::showCriticalMessage(this, *rejection);
             return;
         }
         txtcApyNom_->setText(rsPresen_->field(QStringLiteral("CAPYNOM")).toString());
     } catch (const std::exception& error) {
         // A failure after the row was read leaves that row validated.
-        common::showCommandError(this, error);
+        widgets::showCommandError(this, error);
     }
 }
 
 void frmSolicitud::cmdSeleccionar_Click() {
-    common::WindowBusyPointer busy(*this);
+    widgets::WindowBusyPointer busy(*this);
     const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, this);
     // The check runs when the focus leaves the field again.
     MskPresen_->setText(QString::number(elegida.nPresen));
@@ -160,7 +160,7 @@ void frmSolicitud::cmdImprimir_Click() {
     if (!rsPresen_) {
         return;
     }
-    common::WindowBusyPointer busy(*this);
+    widgets::WindowBusyPointer busy(*this);
     try {
         vDeudTotal_ = rsPresen_->field(QStringLiteral("NDEUDTOTAL"));
         dAnticipo_ = common::requireNumber(rsPresen_->field(QStringLiteral("NANTICIPO")));
@@ -169,7 +169,7 @@ void frmSolicitud::cmdImprimir_Click() {
             debt::ApplicationDebtInput{validatedPresentation(), vDeudTotal_, dAnticipo_});
         reports_.showApplicationForm(*rsPresen_, lineas_, vDeudTotal_, dAnticipo_, this);
     } catch (const std::exception& error) {
-        common::showCommandError(this, error);
+        widgets::showCommandError(this, error);
     }
 }
 
@@ -177,19 +177,19 @@ void frmSolicitud::cmdPlanDeterm_Click() {
     if (!rsPresen_) {
         return;
     }
-    common::WindowBusyPointer busy(*this);
+    widgets::WindowBusyPointer busy(*this);
     try {
         rsPlanilla_.reset();
         rsPlanilla_ = moratorium::openDeterminationDetail(baseDatos_, validatedPresentation());
         rsPlanilla_->moveFirst();
         const QString problem = core::determinationSheetProblem(*rsPlanilla_);
         if (!problem.isEmpty()) {
-            common::showCriticalMessage(this, problem);
+            widgets::showCriticalMessage(this, problem);
             return;
         }
         reports_.showDeterminationSheet(*rsPresen_, *rsPlanilla_, this);
     } catch (const std::exception& error) {
-        common::showCommandError(this, error);
+        widgets::showCommandError(this, error);
     }
 }
 

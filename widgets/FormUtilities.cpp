@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 namespace {
 
@@ -52,4 +52,4 @@ void CentroFormulario(const QWidget& referencia, QWidget& ventana) {
                  (reference.height() - window.height()) / 2);
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

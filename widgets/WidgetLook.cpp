@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 void setBold(QWidget& widget) {
     QFont font = widget.font();
@@ -16,4 +16,4 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
     widget.setPalette(palette);
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 EnterPressesButtons::EnterPressesButtons(QWidget& window) : QObject(&window) {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -31,4 +31,4 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -3,7 +3,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Selects the field's whole content, from position 0 over its maximum length (for a masked field
 // the length of its mask), so that the next keystroke replaces it.
@@ -17,4 +17,4 @@ void SeleccionoTextoAlRecibirFoco(QLineEdit& campo);
 // sizes count, not where the reference is; a window larger than it gets a negative edge.
 void CentroFormulario(const QWidget& referencia, QWidget& ventana);
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

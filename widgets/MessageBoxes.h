@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Title of the plain message boxes.
 inline const QString TituloAplicacion = QStringLiteral("DivadedazOza5127");
@@ -44,4 +44,4 @@ void showCommandError(QWidget* parent, const std::exception& error);
 using MessagePresenter = std::function<void(const MessageBoxRequest&)>;
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -4,7 +4,7 @@
 
 #include "MessageBoxes.h"
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Records the message boxes shown while it lives, instead of showing them, so that a test can
 // drive a window that reports through message boxes without blocking on one. Restores the
@@ -24,4 +24,4 @@ class MessageRecorder {
     MessagePresenter previous_;
 };
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

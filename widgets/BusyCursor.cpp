@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 BusyCursor::BusyCursor() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -13,4 +13,4 @@ BusyCursor::~BusyCursor() {
     QApplication::restoreOverrideCursor();
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Window layouts are given in twips, 15 to a pixel at the usual 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
@@ -25,4 +25,4 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Shows the busy mouse pointer while it lives; the normal pointer comes back when the scope
 // ends, whether the command finished or threw.
@@ -12,4 +12,4 @@ class BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

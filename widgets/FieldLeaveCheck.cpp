@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool FieldLeaveCheck::checkBlockedTheWindow() {
     return windowBlocked_;
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -1,6 +1,6 @@
 #include "MessageRecorder.h"
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 MessageRecorder::MessageRecorder()
     : previous_(setMessagePresenter(
@@ -10,4 +10,4 @@ MessageRecorder::~MessageRecorder() {
     setMessagePresenter(std::move(previous_));
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

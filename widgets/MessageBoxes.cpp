@@ -2,7 +2,7 @@
 
 #include "common/RuntimeError.h"
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 namespace {
 
@@ -39,8 +39,8 @@ void showBarcodeFailure(QWidget* parent) {
 }
 
 QString commandErrorText(const std::exception& error) {
-    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) {
-        if (runtime->number() == kTableNotFoundError) {
+    if (const auto* runtime = dynamic_cast<const common::RuntimeError*>(&error)) {
+        if (runtime->number() == common::kTableNotFoundError) {
             return MensajeUbicacionIncorrecta;
         }
         return numberedErrorText(runtime->number(), runtime->description());
@@ -58,4 +58,4 @@ MessagePresenter setMessagePresenter(MessagePresenter presenter) {
     return previous;
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Runs a check each time a field hands the focus to another control of its window, by Tab, a
 // click, a shortcut or the program, before that control acts. A masked field left incomplete
@@ -31,4 +31,4 @@ class FieldLeaveCheck : public QObject {
     bool windowBlocked_ = false;
 };
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -1,4 +1,4 @@
-#include "FrmUbicacion.h"
+#include "frmUbicacion.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "common/widgets/FixedDialog.h"
-#include "common/widgets/Twips.h"
+#include "widgets/FixedDialog.h"
+#include "widgets/Twips.h"
 
 namespace ley5127::location {
 
@@ -45,7 +45,7 @@ frmUbicacion::frmUbicacion(QWidget* owner, QStringList drives)
       cmdCancelar_(new QPushButton(QStringLiteral("Cancelar"))) {
     setObjectName(QStringLiteral("frmUbicacion"));
     setWindowTitle(QStringLiteral("Ubicación del Sistema"));
-    common::setFixedDialogFrame(*this, common::twipsSize(4200, 3420));
+    widgets::setFixedDialogFrame(*this, widgets::twipsSize(4200, 3420));
 
     drvUnidad_->setObjectName(QStringLiteral("drvUnidad"));
     for (const QString& root : drives_) {

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Makes Enter press whichever button of the window has the focus, and nothing else: no button
 // becomes the window's default, so Enter in a text box never presses a button behind the
@@ -18,4 +18,4 @@ class EnterPressesButtons : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 QFont programFont() {
     QFont font;
@@ -11,4 +11,4 @@ QFont programFont() {
     return font;
 }
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets

@@ -1,4 +1,4 @@
-#include "ManchaFile.h"
+#include "ArchivoMancha.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace ley5127::common {
+namespace ley5127::widgets {
 
 // Shows the busy pointer over one window while it lives. Unlike an application-wide pointer it
 // leaves the normal one over the modal dialog or preview the command opens, where the user still
@@ -20,4 +20,4 @@ class WindowBusyPointer {
     QWidget& window_;
 };
 
-}  // namespace ley5127::common
+}  // namespace ley5127::widgets
