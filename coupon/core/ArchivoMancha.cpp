@@ -6,8 +6,8 @@
 
 namespace ley5127::coupon::core {
 
-ArchivoMancha::ArchivoMancha(const QString& programFolder, const QByteArray& vMancha)
-    : path_(QDir(programFolder).filePath(kManchaFileName)), file_(path_) {
+ArchivoMancha::ArchivoMancha(const QString& stateFolder, const QByteArray& vMancha)
+    : path_(QDir(stateFolder).filePath(kManchaFileName)), file_(path_) {
     if (!file_.open(QIODevice::WriteOnly) || file_.write(vMancha) != vMancha.size()) {
         fail();
     }

@@ -8,13 +8,13 @@ namespace ley5127::coupon::core {
 
 inline const QString kManchaFileName = QStringLiteral("mancha.bmp");
 
-// A new "mancha.bmp" for the program folder, written beside the old one and put in its place
+// A new "mancha.bmp" for the state folder, written beside the old one and put in its place
 // only by replace(): a reader finds the old picture or the new one, never half a file. Until
 // then (or when this goes out of scope unreplaced) the old file stays as it was. Failures throw
 // common::RuntimeError 75 naming the file.
 class ArchivoMancha {
   public:
-    ArchivoMancha(const QString& programFolder, const QByteArray& vMancha);
+    ArchivoMancha(const QString& stateFolder, const QByteArray& vMancha);
     void replace();
 
   private:

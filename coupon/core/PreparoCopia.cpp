@@ -6,7 +6,7 @@
 
 namespace ley5127::coupon::core {
 
-void GraboBarras(data::Database& db, const QString& programFolder, const QVariant& nPresen,
+void GraboBarras(data::Database& db, const QString& stateFolder, const QVariant& nPresen,
                  const QString& sBarra, const QByteArray& vMancha) {
     if (vMancha.isEmpty()) {
         moratorium::GraboManchas(db, nPresen, sBarra, {});
@@ -14,7 +14,7 @@ void GraboBarras(data::Database& db, const QString& programFolder, const QVarian
     }
     // The row first, the file once the row is committed: a failure of either leaves the two
     // describing the same coupon.
-    ArchivoMancha archivo(programFolder, vMancha);
+    ArchivoMancha archivo(stateFolder, vMancha);
     const QList<moratorium::ManchasRow> previous =
         moratorium::GraboManchas(db, nPresen, sBarra, vMancha);
     try {
@@ -25,12 +25,12 @@ void GraboBarras(data::Database& db, const QString& programFolder, const QVarian
     }
 }
 
-CouponCopy PreparoCopia(data::Database& db, const QString& programFolder,
+CouponCopy PreparoCopia(data::Database& db, const QString& stateFolder,
                         const data::Recordset& rsCuota, const CouponInputs& inputs,
                         const QString& sCopia, const LectorBarras& lector,
                         const std::function<void()>& onPdfFailure, const QLocale& locale) {
     CouponCopy copy = HagoCopia(rsCuota, inputs, sCopia, lector, onPdfFailure, locale);
-    GraboBarras(db, programFolder, copy.nPresen, copy.formulas.sBarra, copy.vMancha);
+    GraboBarras(db, stateFolder, copy.nPresen, copy.formulas.sBarra, copy.vMancha);
     return copy;
 }
 

@@ -58,7 +58,7 @@ bool CouponOutput::SalidaTalonario(data::Database& db, int nPresen, int desde,
         return false;
     }
     const core::CouponCopy& ultima = booklet->ultima;
-    core::GraboBarras(db, programFolder_, ultima.nPresen, ultima.formulas.sBarra, ultima.vMancha);
+    core::GraboBarras(db, stateFolder_, ultima.nPresen, ultima.formulas.sBarra, ultima.vMancha);
     device_->preview(booklet->document, owner);
     return true;
 }

@@ -427,5 +427,37 @@ TEST_F(CouponOutputTest, ASymbolThatDoesNotReadBackStopsTheCouponBeforeAnythingI
     EXPECT_EQ(file.readAll(), picture);
 }
 
+// Installed, the program folder holds the layout and is not the clerk's to write: both commands
+// keep the barcodes in the state folder and leave the program folder as it was.
+TEST_F(CouponOutputTest, BothCommandsKeepTheBarcodesInTheStateFolder) {
+    const QString programMancha = QDir(program_->folder()).filePath("mancha.bmp");
+    QFile::remove(programMancha);
+    const std::vector<std::pair<const char*, std::function<void(const CouponOutput&)>>> commands{
+        {"single coupon",
+         [this](const CouponOutput& output) {
+             query_ = core::Consulta(db(), testing::kTypeTwoPlan, 1, 0);
+             output.SalidaCupon(db(), query_, Destino::VistaPrevia, true, nullptr, [] {});
+         }},
+        {"booklet",
+         [this](const CouponOutput& output) {
+             ASSERT_TRUE(output.SalidaTalonario(db(), testing::kTypeTwoPlan, 0,
+                                                CopiasTalonario::Contribuyente, true, nullptr,
+                                                [] {}, {}));
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        QTemporaryDir state;
+        ASSERT_TRUE(state.isValid());
+        command(CouponOutput(program_->folder(), device_, state.path()));
+        QFile mancha(QDir(state.path()).filePath("mancha.bmp"));
+        ASSERT_TRUE(mancha.open(QIODevice::ReadOnly));
+        const auto kept =
+            db().openRecordset("SELECT mancha FROM Manchas", data::RecordsetKind::Snapshot);
+        EXPECT_EQ(mancha.readAll(), kept->field("mancha").toByteArray());
+        EXPECT_FALSE(QFile::exists(programMancha));
+    }
+}
+
 }  // namespace
 }  // namespace ley5127::coupon::output
