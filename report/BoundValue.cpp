@@ -1,9 +1,9 @@
-#include "BoundValue.h"
+#include "BoundValue_p.h"
 
 #include "LayoutStatement.h"
 #include "ProgramValues.h"
 #include "RenderContext.h"
-#include "ValueFormat.h"
+#include "ValueFormat_p.h"
 
 namespace ley5127::report {
 

@@ -1,12 +1,12 @@
 #include "ControlKinds.h"
 
-#include "FieldControl.h"
-#include "LabelControl.h"
-#include "LineControl.h"
-#include "PageNumberControl.h"
-#include "PictureControl.h"
-#include "RectangleControl.h"
-#include "TotalControl.h"
+#include "FieldControl_p.h"
+#include "LabelControl_p.h"
+#include "LineControl_p.h"
+#include "PageNumberControl_p.h"
+#include "PictureControl_p.h"
+#include "RectangleControl_p.h"
+#include "TotalControl_p.h"
 
 namespace ley5127::report {
 

@@ -1,4 +1,4 @@
-#include "FieldControl.h"
+#include "FieldControl_p.h"
 
 #include "LayoutStatement.h"
 

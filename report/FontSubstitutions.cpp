@@ -1,4 +1,4 @@
-#include "FontSubstitutions.h"
+#include "FontSubstitutions_p.h"
 
 #include <QFont>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "LabelControl.h"
+#include "LabelControl_p.h"
 
 #include "LayoutStatement.h"
 #include "RenderContext.h"

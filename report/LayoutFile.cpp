@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "LayoutParser.h"
+#include "LayoutParser_p.h"
 #include "ReportError.h"
 #include "ReportResources.h"
 

@@ -1,4 +1,4 @@
-#include "LayoutParser.h"
+#include "LayoutParser_p.h"
 
 #include <QSet>
 #include <QStringList>

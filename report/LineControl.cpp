@@ -1,9 +1,9 @@
-#include "LineControl.h"
+#include "LineControl_p.h"
 
 #include <QPainter>
 
 #include "LayoutStatement.h"
-#include "Outline.h"
+#include "Outline_p.h"
 
 namespace ley5127::report {
 

@@ -1,4 +1,4 @@
-#include "Outline.h"
+#include "Outline_p.h"
 
 #include "LayoutStatement.h"
 

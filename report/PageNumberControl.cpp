@@ -1,8 +1,8 @@
-#include "PageNumberControl.h"
+#include "PageNumberControl_p.h"
 
 #include "LayoutStatement.h"
 #include "RenderContext.h"
-#include "ValueFormat.h"
+#include "ValueFormat_p.h"
 
 namespace ley5127::report {
 

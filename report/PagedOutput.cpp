@@ -1,4 +1,4 @@
-#include "PagedOutput.h"
+#include "PagedOutput_p.h"
 
 #include <QPagedPaintDevice>
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "PagedOutput.h"
+#include "PagedOutput_p.h"
 #include "ReportDocument.h"
 #include "ReportError.h"
 

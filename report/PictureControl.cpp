@@ -1,4 +1,4 @@
-#include "PictureControl.h"
+#include "PictureControl_p.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "PagedOutput.h"
+#include "PagedOutput_p.h"
 #include "ReportDocument.h"
 #include "ReportError.h"
 

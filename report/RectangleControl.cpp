@@ -1,4 +1,4 @@
-#include "RectangleControl.h"
+#include "RectangleControl_p.h"
 
 #include <QPainter>
 

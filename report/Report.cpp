@@ -1,6 +1,6 @@
 #include "Report.h"
 
-#include "FontSubstitutions.h"
+#include "FontSubstitutions_p.h"
 #include "ReportError.h"
 
 namespace ley5127::report {

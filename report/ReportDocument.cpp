@@ -3,7 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-#include "FontSubstitutions.h"
+#include "FontSubstitutions_p.h"
 #include "RenderContext.h"
 #include "ReportError.h"
 #include "ReportLayout.h"

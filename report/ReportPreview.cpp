@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "PagedOutput.h"
+#include "PagedOutput_p.h"
 #include "PdfOutput.h"
 #include "ProgramPrinter.h"
 #include "ReportError.h"

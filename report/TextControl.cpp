@@ -1,4 +1,4 @@
-#include "TextControl.h"
+#include "TextControl_p.h"
 
 #include "BoxText.h"
 

@@ -1,9 +1,9 @@
-#include "TotalControl.h"
+#include "TotalControl_p.h"
 
 #include "LayoutStatement.h"
 #include "RenderContext.h"
 #include "RunningTotals.h"
-#include "ValueFormat.h"
+#include "ValueFormat_p.h"
 
 namespace ley5127::report {
 

@@ -1,4 +1,4 @@
-#include "ValueFormat.h"
+#include "ValueFormat_p.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -12,8 +12,9 @@ constexpr double kFinanciado = 2;
 constexpr double kContribuyenteComun = 1;
 constexpr double kAgenteDeRetencion = 2;
 
-// A column without a value matches no rule that names it.
-std::optional<QString> ruleRejection(const moratorium::PresentationPlan& plan, int nCuota) {
+}  // namespace
+
+std::optional<QString> reglaDelPlan(const moratorium::PresentationPlan& plan, int nCuota) {
     const QVariant& nCodPago = plan.nCodPago;
     if (common::holdsNumber(nCodPago, kContado)) {
         return nCuota != 0 ? std::optional(kCuotaDebeSerCero) : std::nullopt;
@@ -31,8 +32,6 @@ std::optional<QString> ruleRejection(const moratorium::PresentationPlan& plan, i
     return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<CuotaRechazada> ValidoCuota(data::Database& db, int nPresen, int nCuota) {
     using Campo = CuotaRechazada::Campo;
     const std::optional<moratorium::PresentationPlan> plan =
@@ -40,7 +39,7 @@ std::optional<CuotaRechazada> ValidoCuota(data::Database& db, int nPresen, int n
     if (!plan) {
         return CuotaRechazada{kPresentacionInexistente, Campo::Presentacion};
     }
-    if (const std::optional<QString> mensaje = ruleRejection(*plan, nCuota)) {
+    if (const std::optional<QString> mensaje = reglaDelPlan(*plan, nCuota)) {
         return CuotaRechazada{*mensaje, Campo::Presentacion};
     }
     if (nCuota == 0) {

@@ -7,6 +7,10 @@ namespace ley5127::data {
 class Database;
 }
 
+namespace ley5127::moratorium {
+struct PresentationPlan;
+}
+
 namespace ley5127::coupon::core {
 
 inline const QString kPresentacionNoValida =
@@ -28,12 +32,17 @@ struct CuotaRechazada {
     bool operator==(const CuotaRechazada&) const = default;
 };
 
+// Which instalments a plan has: one paid in one sum (payment code 1) has only instalment 0; a
+// financed plan (code 2) of an ordinary taxpayer (type 1) starts at instalment 1 and one of an
+// agent (type 2) at 0; a column without a value takes part in no rule. The message when nCuota
+// is not one of them, nothing when it may be.
+std::optional<QString> reglaDelPlan(const moratorium::PresentationPlan& plan, int nCuota);
+
 // Checks instalment nCuota of presentation nPresen against its plan: the presentation must
-// exist; a plan paid in one sum (payment code 1) has only instalment 0; a financed plan
-// (code 2) of an ordinary taxpayer (type 1) starts at instalment 1 and one of an agent (type 2)
-// at 0; a column without a value takes part in no rule. An instalment above 0 must be in t591Cuo.
-// Every rejection but the last sends the clerk back to the presentation box. Nothing when the
-// coupon may be made. Engine errors (3078 when the tables are not linked) are not handled.
+// exist and its plan have the instalment (reglaDelPlan); an instalment above 0 must be in
+// t591Cuo. Every rejection but the last sends the clerk back to the presentation box. Nothing
+// when the coupon may be made. Engine errors (3078 when the tables are not linked) are not
+// handled.
 std::optional<CuotaRechazada> ValidoCuota(data::Database& db, int nPresen, int nCuota);
 
 }  // namespace ley5127::coupon::core

@@ -3,10 +3,10 @@
 #include <QFontInfo>
 
 #include "ReportFixtures.h"
-#include "report/FontSubstitutions.h"
-#include "report/LabelControl.h"
+#include "report/FontSubstitutions_p.h"
+#include "report/LabelControl_p.h"
 #include "report/LayoutFile.h"
-#include "report/LayoutParser.h"
+#include "report/LayoutParser_p.h"
 #include "report/ReportError.h"
 #include "support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "report/LayoutParser.h"
+#include "report/LayoutParser_p.h"
 #include "report/Pagination.h"
 
 namespace ley5127::report {

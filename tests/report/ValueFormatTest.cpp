@@ -3,7 +3,7 @@
 #include <QDate>
 #include <ostream>
 
-#include "report/ValueFormat.h"
+#include "report/ValueFormat_p.h"
 #include "support/QtPrinters.h"
 
 namespace ley5127::report {

@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "ControlKinds.h"
-#include "Outline.h"
+#include "Outline_p.h"
 
 namespace ley5127::report {
 

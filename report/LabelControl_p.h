@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControlKinds.h"
-#include "TextControl.h"
+#include "TextControl_p.h"
 
 namespace ley5127::report {
 

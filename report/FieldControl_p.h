@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BoundValue.h"
+#include "BoundValue_p.h"
 #include "ControlKinds.h"
-#include "TextControl.h"
+#include "TextControl_p.h"
 
 namespace ley5127::report {
 
