@@ -19,11 +19,12 @@ QString openingErrorText(int number) {
 }
 
 std::unique_ptr<data::Database> AbroBase(const QString& programFolder,
+                                         const widgets::MessageBoxes& messages,
                                          std::chrono::milliseconds busyWait) {
     try {
         return data::Database::open(QDir(programFolder).filePath(kLocalDatabaseFile), busyWait);
     } catch (const data::DbError& error) {
-        widgets::showPlainMessage(nullptr, openingErrorText(error.number()));
+        messages.showPlainMessage(nullptr, openingErrorText(error.number()));
         return nullptr;
     }
 }

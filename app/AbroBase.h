@@ -5,6 +5,10 @@
 
 #include "data/Database.h"
 
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
 namespace ley5127::app {
 
 inline const QString kLocalDatabaseFile = QStringLiteral("RizUduvez.mdb");
@@ -16,6 +20,7 @@ QString openingErrorText(int number);
 // that holds it. When it cannot be opened, shows the opening message and returns nothing; the
 // caller then ends the program.
 std::unique_ptr<data::Database> AbroBase(
-    const QString& programFolder, std::chrono::milliseconds busyWait = data::Database::kBusyWait);
+    const QString& programFolder, const widgets::MessageBoxes& messages,
+    std::chrono::milliseconds busyWait = data::Database::kBusyWait);
 
 }  // namespace ley5127::app

@@ -31,7 +31,14 @@ QWidget* makeBackground(QWidget* parent) {
 
 }  // namespace
 
-FrmInicio::FrmInicio(data::Database& baseDatos) : baseDatos_(baseDatos) {
+FrmInicio::FrmInicio(data::Database& baseDatos,
+                     application::core::SolicitudReports& solicitudReports,
+                     const coupon::output::CouponOutput& couponOutput,
+                     const widgets::MessageBoxes& messages)
+    : baseDatos_(baseDatos),
+      solicitudReports_(solicitudReports),
+      couponOutput_(couponOutput),
+      messages_(messages) {
     setObjectName(QStringLiteral("FrmInicio"));
     setWindowTitle(QStringLiteral("Plan Facilidades de Pago Ley 5127/01"));
     setCentralWidget(makeBackground(this));
@@ -58,12 +65,12 @@ QAction* FrmInicio::addMenuItem(QMenu& menu, const char* name, const QString& ca
 }
 
 void FrmInicio::mnuSol5127_Click() {
-    application::frmSolicitud ventana(baseDatos_, this);
+    application::frmSolicitud ventana(baseDatos_, this, solicitudReports_, messages_);
     ventana.exec();
 }
 
 void FrmInicio::mnuCuota5127_Click() {
-    coupon::FrmInd5127 ventana(baseDatos_, this);
+    coupon::FrmInd5127 ventana(baseDatos_, this, couponOutput_, messages_);
     ventana.exec();
 }
 

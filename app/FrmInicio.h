@@ -8,15 +8,30 @@ namespace ley5127::data {
 class Database;
 }
 
+namespace ley5127::application::core {
+class SolicitudReports;
+}
+
+namespace ley5127::coupon::output {
+class CouponOutput;
+}
+
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
 namespace ley5127::app {
 
 // The main window: a coloured background with the program's emblem and the menu that opens the
-// two print windows, each modally. Closing it or choosing "&Salir" ends the program.
+// two print windows, each modally, handing them the database and the parts they print and report
+// through. Closing it or choosing "&Salir" ends the program.
 class FrmInicio : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit FrmInicio(data::Database& baseDatos);
+    FrmInicio(data::Database& baseDatos, application::core::SolicitudReports& solicitudReports,
+              const coupon::output::CouponOutput& couponOutput,
+              const widgets::MessageBoxes& messages);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -27,6 +42,9 @@ class FrmInicio : public QMainWindow {
     void mnuCuota5127_Click();
 
     data::Database& baseDatos_;
+    application::core::SolicitudReports& solicitudReports_;
+    const coupon::output::CouponOutput& couponOutput_;
+    const widgets::MessageBoxes& messages_;
 };
 
 }  // namespace ley5127::app

@@ -4,22 +4,32 @@
 
 #include "AbroBase.h"
 #include "StateFolderCheck.h"
-#include "widgets/MessageBoxes.h"
+#include "common/ProgramFolders.h"
 #include "widgets/ProgramFont.h"
 
 namespace ley5127::app {
 
+Programa::Programa() : Programa(modalMessages_) {}
+
+Programa::Programa(const widgets::MessageBoxes& mensajes)
+    : messages(mensajes),
+      previewHooks(report::systemPreviewHooks()),
+      solicitudReports(previewHooks, messages),
+      couponDevice(previewHooks, messages),
+      couponOutput(common::programFolder(), couponDevice, common::stateFolder()) {}
+
 bool Main(Programa& programa, const QString& programFolder) {
     QApplication::setFont(widgets::programFont());
     if (const QString problem = stateFolderProblem(programFolder); !problem.isEmpty()) {
-        widgets::showPlainMessage(nullptr, problem);
+        programa.messages.showPlainMessage(nullptr, problem);
         return false;
     }
-    programa.BaseDatos = AbroBase(programFolder);
+    programa.BaseDatos = AbroBase(programFolder, programa.messages);
     if (!programa.BaseDatos) {
         return false;
     }
-    programa.inicio = std::make_unique<FrmInicio>(*programa.BaseDatos);
+    programa.inicio = std::make_unique<FrmInicio>(*programa.BaseDatos, programa.solicitudReports,
+                                                  programa.couponOutput, programa.messages);
     programa.inicio->show();
     return true;
 }

@@ -4,20 +4,44 @@
 #include <memory>
 
 #include "FrmInicio.h"
+#include "application/reports/RenderedSolicitudReports.h"
+#include "coupon/output/CouponOutput.h"
+#include "coupon/output/PrinterCouponDevice.h"
 #include "data/Database.h"
+#include "report/PreviewHooks.h"
+#include "widgets/MessageBoxes.h"
 
 namespace ley5127::app {
 
-// What a run keeps until it ends: the one open local database and the main window, which is
-// destroyed first.
-struct Programa {
+// What a run keeps until it ends: the parts built once at start-up and handed to the windows,
+// the one open local database and the main window. Members are destroyed in reverse order: the
+// main window first, so that all it was handed outlives it.
+class Programa {
+    // The modal message boxes, in use unless others are handed in.
+    widgets::MessageBoxes modalMessages_;
+
+  public:
+    // The program's parts, with the modal message boxes.
+    Programa();
+    // The program's parts with other message boxes (a test's recorder), which outlive them.
+    explicit Programa(const widgets::MessageBoxes& mensajes);
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    const widgets::MessageBoxes& messages;
+    const report::PreviewHooks previewHooks;
+    application::reports::RenderedSolicitudReports solicitudReports;
+    coupon::output::PrinterCouponDevice couponDevice;
+    // SI404Arx.rpt from the program folder, mancha.bmp in the state folder.
+    const coupon::output::CouponOutput couponOutput;
     std::unique_ptr<data::Database> BaseDatos;
     std::unique_ptr<FrmInicio> inicio;
 };
 
 // Start-up: opens the local database of the folder the program writes in (the program folder of a
-// development build) and shows the main window. Returns false when the database cannot be opened
-// or this user could not write it; the message has then been shown and no window.
+// development build) and shows the main window, handing it the program's parts. Returns false
+// when the database cannot be opened or this user could not write it; the message has then been
+// shown and no window.
 bool Main(Programa& programa, const QString& programFolder);
 
 }  // namespace ley5127::app

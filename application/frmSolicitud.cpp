@@ -50,15 +50,13 @@ QFont numberFieldFont() {
 
 }  // namespace
 
-frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner)
-    : frmSolicitud(baseDatos, owner, core::programSolicitudReports()) {}
-
 frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
-                           core::SolicitudReports& reports)
+                           core::SolicitudReports& reports, const widgets::MessageBoxes& messages)
     : QDialog(owner),
       baseDatos_(baseDatos),
       reports_(reports),
-      ubicacion_(new location::SystemLocationArea(baseDatos, this)),
+      messages_(messages),
+      ubicacion_(new location::SystemLocationArea(baseDatos, messages, this)),
       frame_(new QGroupBox(this)),
       MskPresen_(new QLineEdit(frame_)),
       txtcApyNom_(new QLineEdit(frame_)),
@@ -131,19 +129,19 @@ void frmSolicitud::ValidoPresentacion() {
         rsPresen_ = moratorium::openPresentationCheck(baseDatos_, nPresen);
         if (const std::optional<QString> rejection = core::presentationRejection(*rsPresen_)) {
             rsPresen_.reset();
-            widgets::showCriticalMessage(this, *rejection);
+            messages_.showCriticalMessage(this, *rejection);
             return;
         }
         txtcApyNom_->setText(rsPresen_->field(QStringLiteral("CAPYNOM")).toString());
     } catch (const std::exception& error) {
         // A failure after the row was read leaves that row validated.
-        widgets::showCommandError(this, error);
+        messages_.showCommandError(this, error);
     }
 }
 
 void frmSolicitud::cmdSeleccionar_Click() {
     widgets::WindowBusyPointer busy(*this);
-    const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, this);
+    const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, messages_, this);
     // The check runs when the focus leaves the field again.
     MskPresen_->setText(QString::number(elegida.nPresen));
     txtcApyNom_->setText(elegida.cApyNom);
@@ -169,7 +167,7 @@ void frmSolicitud::cmdImprimir_Click() {
             debt::ApplicationDebtInput{validatedPresentation(), vDeudTotal_, dAnticipo_});
         reports_.showApplicationForm(*rsPresen_, lineas_, vDeudTotal_, dAnticipo_, this);
     } catch (const std::exception& error) {
-        widgets::showCommandError(this, error);
+        messages_.showCommandError(this, error);
     }
 }
 
@@ -184,12 +182,12 @@ void frmSolicitud::cmdPlanDeterm_Click() {
         rsPlanilla_->moveFirst();
         const QString problem = core::determinationSheetProblem(*rsPlanilla_);
         if (!problem.isEmpty()) {
-            widgets::showCriticalMessage(this, problem);
+            messages_.showCriticalMessage(this, problem);
             return;
         }
         reports_.showDeterminationSheet(*rsPresen_, *rsPlanilla_, this);
     } catch (const std::exception& error) {
-        widgets::showCommandError(this, error);
+        messages_.showCommandError(this, error);
     }
 }
 

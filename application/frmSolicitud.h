@@ -19,6 +19,10 @@ namespace ley5127::location {
 class SystemLocationArea;
 }
 
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
 namespace ley5127::application::core {
 class SolicitudReports;
 }
@@ -33,8 +37,8 @@ class frmSolicitud : public QDialog {
 
   public:
     // Loading the window runs the location start-up, so it may show the location message.
-    frmSolicitud(data::Database& baseDatos, QWidget* owner);
-    frmSolicitud(data::Database& baseDatos, QWidget* owner, core::SolicitudReports& reports);
+    frmSolicitud(data::Database& baseDatos, QWidget* owner, core::SolicitudReports& reports,
+                 const widgets::MessageBoxes& messages);
     ~frmSolicitud() override;
 
     // The validated presentation, or none.
@@ -55,6 +59,7 @@ class frmSolicitud : public QDialog {
 
     data::Database& baseDatos_;
     core::SolicitudReports& reports_;
+    const widgets::MessageBoxes& messages_;
     location::SystemLocationArea* ubicacion_;
     QGroupBox* frame_;  // the captionless frame around the presentation's controls
     QLineEdit* MskPresen_;

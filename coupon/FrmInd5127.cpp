@@ -91,14 +91,13 @@ QString mensajeDeError(const std::exception_ptr& error) {
 
 }  // namespace
 
-FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner)
-    : FrmInd5127(baseDatos, owner, output::CouponOutput::program()) {}
-
-FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output)
+FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output,
+                       const widgets::MessageBoxes& messages)
     : QDialog(owner),
       baseDatos_(baseDatos),
       output_(std::move(output)),
-      ubicacion_(new location::SystemLocationArea(baseDatos, this)),
+      messages_(messages),
+      ubicacion_(new location::SystemLocationArea(baseDatos, messages, this)),
       entradas_(new QGroupBox(this)),
       MskPresen_(maskedEntry("MskPresen", QStringLiteral("000000;_"), 9.75, entradas_)),
       cmdSeleccionar_(commandButton("cmdSeleccionar", QStringLiteral("..."), entradas_)),
@@ -223,7 +222,7 @@ bool FrmInd5127::ValidoPresen() {
     if (nPresen() != 0) {
         return true;
     }
-    widgets::showCriticalMessage(this, core::kPresentacionNoValida);
+    messages_.showCriticalMessage(this, core::kPresentacionNoValida);
     MskPresen_->setFocus();
     return false;
 }
@@ -234,7 +233,7 @@ bool FrmInd5127::ValidoCuota() {
     if (!rechazo) {
         return true;
     }
-    widgets::showCriticalMessage(this, rechazo->mensaje);
+    messages_.showCriticalMessage(this, rechazo->mensaje);
     (rechazo->foco == core::CuotaRechazada::Campo::Cuota ? MskCuota_ : MskPresen_)->setFocus();
     return false;
 }
@@ -249,7 +248,7 @@ void FrmInd5127::HabilitoControl(bool flag) {
 void FrmInd5127::Consulta(output::Destino pDestino) {
     cupon_ = core::Consulta(baseDatos_, nPresen(), nCuota(), cupon_.dInteres);
     output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
-                        [this] { widgets::showBarcodeFailure(this); });
+                        [this] { messages_.showBarcodeFailure(this); });
 }
 
 bool FrmInd5127::ValidoNumeros() {
@@ -271,7 +270,7 @@ void FrmInd5127::runCouponCommand(output::Destino pDestino) {
         const widgets::WindowBusyPointer busy(*this);
         Consulta(pDestino);
     } catch (const std::exception&) {
-        widgets::showCriticalMessage(this, mensajeDeError(std::current_exception()));
+        messages_.showCriticalMessage(this, mensajeDeError(std::current_exception()));
     }
 }
 
@@ -291,22 +290,22 @@ void FrmInd5127::runBookletCommand(output::CopiasTalonario copias) {
         const widgets::WindowBusyPointer busy(*this);
         output_.SalidaTalonario(
             baseDatos_, nPresen(), nCuota(), copias, ChkInt_->isChecked(), this,
-            [this] { widgets::showBarcodeFailure(this); },
+            [this] { messages_.showBarcodeFailure(this); },
             [&progreso](int hechas, int total) {
                 progreso.setMaximum(total);
                 progreso.setValue(hechas);
                 return !progreso.wasCanceled();
             });
     } catch (const output::CuotaFallida& falla) {
-        widgets::showCriticalMessage(
+        messages_.showCriticalMessage(
             this, QStringLiteral("Cuota %1: ").arg(falla.nCuota()) + mensajeDeError(falla.causa()));
     } catch (const std::exception&) {
-        widgets::showCriticalMessage(this, mensajeDeError(std::current_exception()));
+        messages_.showCriticalMessage(this, mensajeDeError(std::current_exception()));
     }
 }
 
 void FrmInd5127::cmdSeleccionar_Click() {
-    const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, this);
+    const lookup::clsBuscaPresenta elegida = lookup::BuscoPresentacion(baseDatos_, messages_, this);
     MskPresen_->setText(QString::number(elegida.nPresen));
 }
 

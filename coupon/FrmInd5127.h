@@ -19,6 +19,10 @@ namespace ley5127::location {
 class SystemLocationArea;
 }
 
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
 namespace ley5127::coupon {
 
 // The window that previews and prints the payment coupon of a down payment or an instalment.
@@ -29,9 +33,8 @@ class FrmInd5127 : public QDialog {
 
   public:
     // Loading the window runs the location start-up, so it may show the location message.
-    FrmInd5127(data::Database& baseDatos, QWidget* owner);
-    // The same over another program folder and output device.
-    FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output);
+    FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output,
+               const widgets::MessageBoxes& messages);
     ~FrmInd5127() override;
 
     // The coupon of the last command, or none.
@@ -63,6 +66,7 @@ class FrmInd5127 : public QDialog {
 
     data::Database& baseDatos_;
     output::CouponOutput output_;
+    const widgets::MessageBoxes& messages_;
     location::SystemLocationArea* ubicacion_;
     QGroupBox* entradas_;  // the captionless frame around the entries
     QLineEdit* MskPresen_;

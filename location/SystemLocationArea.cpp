@@ -13,9 +13,11 @@
 
 namespace ley5127::location {
 
-SystemLocationArea::SystemLocationArea(data::Database& baseDatos, QWidget* parent)
+SystemLocationArea::SystemLocationArea(data::Database& baseDatos,
+                                       const widgets::MessageBoxes& messages, QWidget* parent)
     : QWidget(parent),
       ubicaciones_(baseDatos),
+      messages_(messages),
       Label2_(new QLabel(QStringLiteral("Ubicación Sistema Ley5127:"), this)),
       TxtCamino_(new QLineEdit(this)),
       cmdUbicacion_(new QPushButton(QStringLiteral("..."), this)),
@@ -59,7 +61,7 @@ void SystemLocationArea::CargoUbicacion() {
     try {
         camino = ubicaciones_.caminoRecordado();
     } catch (const data::DbError& error) {
-        widgets::showCommandError(window(), error);
+        messages_.showCommandError(window(), error);
         CmdVincular_->setEnabled(true);
         return;
     }
@@ -108,7 +110,7 @@ void SystemLocationArea::Vincular() {
     try {
         ubicaciones_.recuerdoCamino(camino);
     } catch (const data::DbError& error) {
-        widgets::showCommandError(window(), error);
+        messages_.showCommandError(window(), error);
         return;
     }
     CmdVincular_->setEnabled(false);
@@ -120,7 +122,7 @@ void SystemLocationArea::informoFallaVinculo(const data::DbError& falla) {
     if (moratorium::LocationService::esUbicacionIncorrecta(falla)) {
         informoUbicacionIncorrecta();
     } else {
-        widgets::showCommandError(window(), falla);
+        messages_.showCommandError(window(), falla);
     }
 }
 
@@ -136,7 +138,7 @@ void SystemLocationArea::cmdUbicacion_Click() {
 }
 
 void SystemLocationArea::informoUbicacionIncorrecta() {
-    widgets::showPlainMessage(window(), kInvalidLocationText);
+    messages_.showPlainMessage(window(), kInvalidLocationText);
 }
 
 }  // namespace ley5127::location

@@ -14,6 +14,10 @@ namespace ley5127::data {
 class Database;
 }
 
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
 namespace ley5127::location {
 
 // The strip along the top of both print windows that names the moratorium system's folder and
@@ -28,7 +32,9 @@ class SystemLocationArea : public QWidget {
     static inline const QString kInvalidLocationText = QStringLiteral(
         "La Ruta Especificada NO ES CORRECTA, Ingrese y haga click en el Botón VINCULAR");
 
-    SystemLocationArea(data::Database& baseDatos, QWidget* parent);
+    // Its messages are shown over its window.
+    SystemLocationArea(data::Database& baseDatos, const widgets::MessageBoxes& messages,
+                       QWidget* parent);
 
     // The location start-up of a print window: reads (or first creates) the remembered folder
     // and links whichever of the six tables are not linked yet, leaving existing ones alone.
@@ -50,6 +56,7 @@ class SystemLocationArea : public QWidget {
     void informoFallaVinculo(const data::DbError& falla);
 
     moratorium::LocationService ubicaciones_;
+    const widgets::MessageBoxes& messages_;
     QString rutaDatos_;
     QLabel* Label2_;
     QLineEdit* TxtCamino_;

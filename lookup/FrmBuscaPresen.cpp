@@ -30,10 +30,12 @@ QPushButton* commandButton(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWidget* opener)
+FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
+                               const widgets::MessageBoxes& messages, QWidget* opener)
     : QDialog(opener),
       db_(db),
       result_(result),
+      messages_(messages),
       model_(new PresentationListModel(this)),
       txtBusca_(new QLineEdit(this)),
       dbgPresenta_(new QTableView(this)),
@@ -73,7 +75,7 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWi
     // Enter in the search text runs Seleccionar itself; on a button it presses that button.
     new widgets::EnterPressesButtons(*this);
     connect(model_, &PresentationListModel::fetchFailed, this,
-            [this](const QString& message) { widgets::showCriticalMessage(this, message); });
+            [this](const QString& message) { messages_.showCriticalMessage(this, message); });
 
     if (opener != nullptr) {
         widgets::CentroFormulario(*opener->window(), *this);
@@ -86,7 +88,7 @@ bool FrmBuscaPresen::showRows(const std::function<std::unique_ptr<data::Recordse
         model_->setRecordset(open());
     } catch (const std::exception& error) {
         // The rows shown before stay, so the dialog remains usable.
-        widgets::showCommandError(this, error);
+        messages_.showCommandError(this, error);
         return false;
     }
     if (model_->rowCount() > 0) {
@@ -112,9 +114,10 @@ void FrmBuscaPresen::Seleccionar() {
     accept();
 }
 
-clsBuscaPresenta BuscoPresentacion(data::Database& db, QWidget* opener) {
+clsBuscaPresenta BuscoPresentacion(data::Database& db, const widgets::MessageBoxes& messages,
+                                   QWidget* opener) {
     clsBuscaPresenta result;
-    FrmBuscaPresen dialog(db, result, opener);
+    FrmBuscaPresen dialog(db, result, messages, opener);
     dialog.exec();
     return result;
 }

@@ -15,6 +15,10 @@ class Database;
 class Recordset;
 }  // namespace ley5127::data
 
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
 namespace ley5127::lookup {
 
 class PresentationListModel;
@@ -27,7 +31,8 @@ class FrmBuscaPresen : public QDialog {
 
   public:
     // Loads the full list at once; a failure is reported and leaves the list empty.
-    FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result, QWidget* opener);
+    FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
+                   const widgets::MessageBoxes& messages, QWidget* opener);
 
     QLineEdit& txtBusca() const { return *txtBusca_; }
     QTableView& dbgPresenta() const { return *dbgPresenta_; }
@@ -43,6 +48,7 @@ class FrmBuscaPresen : public QDialog {
 
     data::Database& db_;
     clsBuscaPresenta& result_;
+    const widgets::MessageBoxes& messages_;
     PresentationListModel* model_;
     QLineEdit* txtBusca_;
     QTableView* dbgPresenta_;
@@ -53,6 +59,7 @@ class FrmBuscaPresen : public QDialog {
 
 // Opens the search dialog modally over the opener and returns its result: the chosen
 // presentation, or 0 and an empty name when it was closed without a choice.
-clsBuscaPresenta BuscoPresentacion(data::Database& db, QWidget* opener);
+clsBuscaPresenta BuscoPresentacion(data::Database& db, const widgets::MessageBoxes& messages,
+                                   QWidget* opener);
 
 }  // namespace ley5127::lookup

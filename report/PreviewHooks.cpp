@@ -8,11 +8,6 @@ namespace ley5127::report {
 
 namespace {
 
-PreviewHooks& installedHooks() {
-    static PreviewHooks hooks;
-    return hooks;
-}
-
 bool anyPrinterInstalled() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
@@ -29,24 +24,8 @@ QString askPdfPathWithDialog(QWidget* parent, const QString& suggestedPath) {
 
 }  // namespace
 
-PreviewHooks setPreviewHooks(PreviewHooks hooks) {
-    PreviewHooks previous = std::move(installedHooks());
-    installedHooks() = std::move(hooks);
-    return previous;
-}
-
-PreviewHooks previewHooks() {
-    PreviewHooks hooks = installedHooks();
-    if (!hooks.printerInstalled) {
-        hooks.printerInstalled = anyPrinterInstalled;
-    }
-    if (!hooks.confirmPrint) {
-        hooks.confirmPrint = runPrintDialog;
-    }
-    if (!hooks.askPdfPath) {
-        hooks.askPdfPath = askPdfPathWithDialog;
-    }
-    return hooks;
+PreviewHooks systemPreviewHooks() {
+    return PreviewHooks{anyPrinterInstalled, runPrintDialog, askPdfPathWithDialog};
 }
 
 }  // namespace ley5127::report

@@ -32,11 +32,14 @@ const QString kNoPrinterMessage = QStringLiteral(
 
 }  // namespace
 
-ReportPreview::ReportPreview(ReportDocument document, QPrinter* printer, QWidget* parent)
+ReportPreview::ReportPreview(ReportDocument document, PreviewHooks hooks,
+                             const widgets::MessageBoxes& messages, QPrinter* printer,
+                             QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       document_(std::move(document)),
-      hooks_(previewHooks()),
+      hooks_(std::move(hooks)),
+      messages_(messages),
       printer_(printer ? printer : &programPrinter()) {
     setWindowTitle(document_.caption());
     setModal(true);
@@ -169,7 +172,7 @@ bool ReportPreview::checkPrinterInstalled() {
     if (hooks_.printerInstalled()) {
         return true;
     }
-    widgets::showPlainMessage(this, kNoPrinterMessage);
+    messages_.showPlainMessage(this, kNoPrinterMessage);
     return false;
 }
 
@@ -178,7 +181,7 @@ void ReportPreview::print() {
         const widgets::BusyCursor busy;
         paintOnPrinter(document_, *printer_);
     } catch (const ReportError& error) {
-        widgets::showCriticalMessage(this, error.message());
+        messages_.showCriticalMessage(this, error.message());
     }
 }
 
@@ -205,12 +208,13 @@ void ReportPreview::saveAsPdf() {
         const widgets::BusyCursor busy;
         writePdf(document_, path);
     } catch (const ReportError& error) {
-        widgets::showCriticalMessage(this, error.message());
+        messages_.showCriticalMessage(this, error.message());
     }
 }
 
-void showPreview(const ReportDocument& document, QWidget* parent, QPrinter* printer) {
-    ReportPreview preview(document, printer, parent);
+void showPreview(const ReportDocument& document, const PreviewHooks& hooks,
+                 const widgets::MessageBoxes& messages, QWidget* parent, QPrinter* printer) {
+    ReportPreview preview(document, hooks, messages, printer, parent);
     preview.exec();
 }
 

@@ -12,6 +12,10 @@ class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
 
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
 namespace ley5127::report {
 
 // The modal preview of a prepared report, captioned with the report's caption: the pages at
@@ -20,13 +24,15 @@ namespace ley5127::report {
 //
 // While the preview is open the printer (the program's printer unless another is given) carries
 // the report's paper and orientation; when it closes the printer gets its former page layout
-// back.
+// back. It asks the system and the user through the hooks and tells of a failure through the
+// message boxes.
 class ReportPreview : public QDialog {
     Q_OBJECT
 
   public:
-    explicit ReportPreview(ReportDocument document, QPrinter* printer = nullptr,
-                           QWidget* parent = nullptr);
+    ReportPreview(ReportDocument document, PreviewHooks hooks,
+                  const widgets::MessageBoxes& messages, QPrinter* printer = nullptr,
+                  QWidget* parent = nullptr);
     ~ReportPreview() override;
 
     const ReportDocument& document() const { return document_; }
@@ -47,6 +53,7 @@ class ReportPreview : public QDialog {
 
     ReportDocument document_;
     PreviewHooks hooks_;
+    const widgets::MessageBoxes& messages_;
     QPrinter* printer_;
     std::optional<PrinterLayoutGuard> printerLayout_;
     QPrintPreviewWidget* view_ = nullptr;
@@ -54,7 +61,8 @@ class ReportPreview : public QDialog {
 };
 
 // Shows the document in a modal preview and returns when the user closes it.
-void showPreview(const ReportDocument& document, QWidget* parent = nullptr,
+void showPreview(const ReportDocument& document, const PreviewHooks& hooks,
+                 const widgets::MessageBoxes& messages, QWidget* parent = nullptr,
                  QPrinter* printer = nullptr);
 
 }  // namespace ley5127::report

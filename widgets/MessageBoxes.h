@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
-#include <functional>
 
 class QWidget;
 
@@ -26,22 +25,30 @@ struct MessageBoxRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// A plain box titled with the application title.
-void showPlainMessage(QWidget* parent, const QString& text);
-// A critical-error box titled TituloMensaje.
-void showCriticalMessage(QWidget* parent, const QString& text);
-// The PDF417 encoder's failure: "Falla", critical, titled "Error".
-void showBarcodeFailure(QWidget* parent);
-
 // The text a command shows for an error it caught: the location message for engine error 3078,
 // "Error <number> <description>" for numbered errors, the error's own text otherwise.
 QString commandErrorText(const std::exception& error);
-// The critical box every window shows for an error caught by one of its commands.
-void showCommandError(QWidget* parent, const std::exception& error);
 
-// How message boxes reach the user. The default runs a modal QMessageBox; tests install one
-// that records the request instead of blocking. Returns the presenter it replaces.
-using MessagePresenter = std::function<void(const MessageBoxRequest&)>;
-MessagePresenter setMessagePresenter(MessagePresenter presenter);
+// The message boxes the windows show. Made once at start-up and handed to every window, so that
+// a test can hand in one that records the boxes instead of blocking on them.
+class MessageBoxes {
+  public:
+    MessageBoxes() = default;
+    virtual ~MessageBoxes() = default;
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+
+    // A plain box titled with the application title.
+    void showPlainMessage(QWidget* parent, const QString& text) const;
+    // A critical-error box titled TituloMensaje.
+    void showCriticalMessage(QWidget* parent, const QString& text) const;
+    // The PDF417 encoder's failure: "Falla", critical, titled "Error".
+    void showBarcodeFailure(QWidget* parent) const;
+    // The critical box every window shows for an error caught by one of its commands.
+    void showCommandError(QWidget* parent, const std::exception& error) const;
+
+    // Shows one box: a modal QMessageBox, returning when the user closes it.
+    virtual void present(const MessageBoxRequest& request) const;
+};
 
 }  // namespace ley5127::widgets

@@ -2,12 +2,8 @@
 
 namespace ley5127::widgets {
 
-MessageRecorder::MessageRecorder()
-    : previous_(setMessagePresenter(
-          [this](const MessageBoxRequest& request) { messages_.append(request); })) {}
-
-MessageRecorder::~MessageRecorder() {
-    setMessagePresenter(std::move(previous_));
+void MessageRecorder::present(const MessageBoxRequest& request) const {
+    messages_.append(request);
 }
 
 }  // namespace ley5127::widgets

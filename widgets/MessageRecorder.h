@@ -6,22 +6,18 @@
 
 namespace ley5127::widgets {
 
-// Records the message boxes shown while it lives, instead of showing them, so that a test can
-// drive a window that reports through message boxes without blocking on one. Restores the
-// previous presenter when it goes out of scope.
-class MessageRecorder {
+// Message boxes that record each box instead of showing it, so that a test can drive a window
+// that reports through message boxes without blocking on one.
+class MessageRecorder : public MessageBoxes {
   public:
-    MessageRecorder();
-    ~MessageRecorder();
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
     const QList<MessageBoxRequest>& messages() const { return messages_; }
     void clear() { messages_.clear(); }
 
+    void present(const MessageBoxRequest& request) const override;
+
   private:
-    QList<MessageBoxRequest> messages_;
-    MessagePresenter previous_;
+    // Showing a box does not change the boxes; recording one is only a note of it.
+    mutable QList<MessageBoxRequest> messages_;
 };
 
 }  // namespace ley5127::widgets

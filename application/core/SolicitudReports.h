@@ -34,7 +34,4 @@ class SolicitudReports {
                                         QWidget* owner) = 0;
 };
 
-// The program's reports, used by a window opened without its own.
-SolicitudReports& programSolicitudReports();
-
 }  // namespace ley5127::application::core

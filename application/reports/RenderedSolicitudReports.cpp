@@ -6,11 +6,13 @@
 
 namespace ley5127::application::reports {
 
-RenderedSolicitudReports::RenderedSolicitudReports()
-    : RenderedSolicitudReports([](const report::ReportDocument& document, QWidget* owner) {
+RenderedSolicitudReports::RenderedSolicitudReports(report::PreviewHooks hooks,
+                                                   const widgets::MessageBoxes& messages)
+    : RenderedSolicitudReports([hooks = std::move(hooks), &messages](
+                                   const report::ReportDocument& document, QWidget* owner) {
           // The preview gives the program's printer the sheet's orientation while it is
           // open and hands back the former one when it closes.
-          report::showPreview(document, owner);
+          report::showPreview(document, hooks, messages, owner);
       }) {}
 
 RenderedSolicitudReports::RenderedSolicitudReports(Presenter presenter, QLocale locale)

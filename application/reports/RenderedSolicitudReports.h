@@ -4,9 +4,14 @@
 #include <functional>
 
 #include "application/core/SolicitudReports.h"
+#include "report/PreviewHooks.h"
 
 namespace ley5127::report {
 class ReportDocument;
+}
+
+namespace ley5127::widgets {
+class MessageBoxes;
 }
 
 namespace ley5127::application::reports {
@@ -18,9 +23,10 @@ class RenderedSolicitudReports final : public core::SolicitudReports {
     // Shows a laid-out document over owner and returns when the user is done with it.
     using Presenter = std::function<void(const report::ReportDocument&, QWidget* owner)>;
 
-    // The program's way: the modal preview on the program's printer, with the numbers and dates
-    // of the regional settings.
-    RenderedSolicitudReports();
+    // The program's way: the modal preview on the program's printer, asking through the hooks
+    // and telling of failures through the message boxes, with the numbers and dates of the
+    // regional settings.
+    RenderedSolicitudReports(report::PreviewHooks hooks, const widgets::MessageBoxes& messages);
     explicit RenderedSolicitudReports(Presenter presenter, QLocale locale = QLocale());
 
     void showApplicationForm(data::Recordset& rsPresen, const debt::ApplicationDebtLines& lineas,

@@ -173,7 +173,8 @@ int runCoupons(const bench::BenchArguments& arguments) {
 
     widgets::MessageRecorder messages;
     PaintingDevice device;
-    coupon::FrmInd5127 window(*db, nullptr, coupon::output::CouponOutput(program.path(), device));
+    coupon::FrmInd5127 window(*db, nullptr, coupon::output::CouponOutput(program.path(), device),
+                              messages);
     // The first coupon of a run opens the other files and builds their equality indexes.
     std::printf("First coupon of the run: %.0f ms (not in the medians)\n\n",
                 timeCommand(window, presentations.front()) * 1e3);

@@ -16,6 +16,7 @@
 #include "BenchMain.h"
 #include "Comparison.h"
 #include "lookup/FrmBuscaPresen.h"
+#include "widgets/MessageBoxes.h"
 
 using namespace ley5127::bench;
 using ley5127::lookup::clsBuscaPresenta;
@@ -34,8 +35,9 @@ struct KeystrokeTimes {
 
 // Per keystroke the fastest of kRuns runs of the whole sequence; then median and worst.
 KeystrokeTimes timeTyping(ley5127::data::Database& db) {
+    const ley5127::widgets::MessageBoxes messages;
     clsBuscaPresenta result;
-    FrmBuscaPresen dialog(db, result, nullptr);
+    FrmBuscaPresen dialog(db, result, messages, nullptr);
     std::vector<double> best(static_cast<std::size_t>(kTyped.size()), 1e9);
     for (int run = 0; run < kRuns; ++run) {
         for (qsizetype i = 0; i < kTyped.size(); ++i) {
@@ -52,11 +54,12 @@ KeystrokeTimes timeTyping(ley5127::data::Database& db) {
 }
 
 double medianOpening(ley5127::data::Database& db) {
+    const ley5127::widgets::MessageBoxes messages;
     std::vector<double> times;
     for (int run = 0; run < 5; ++run) {
         times.push_back(secondsOf([&] {
             clsBuscaPresenta result;
-            FrmBuscaPresen dialog(db, result, nullptr);
+            FrmBuscaPresen dialog(db, result, messages, nullptr);
             dialog.show();
             QApplication::processEvents();
         }));

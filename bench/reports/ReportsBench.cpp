@@ -57,8 +57,9 @@ struct PreviewTimes {
     int pages = 0;
 };
 
-void showPreviewPainted(const report::ReportDocument& document, QWidget* owner) {
-    report::ReportPreview preview(document, nullptr, owner);
+void showPreviewPainted(const report::ReportDocument& document, QWidget* owner,
+                        const widgets::MessageBoxes& messages) {
+    report::ReportPreview preview(document, report::systemPreviewHooks(), messages, nullptr, owner);
     preview.show();
     preview.grab();
 }
@@ -74,7 +75,8 @@ void timeCommand(application::frmSolicitud& window, const char* button,
 
 // The steps of "&Imprimir", one after another, as the command runs them.
 // Each adds its data query's time to queries too, for that query's share of the whole command.
-void timeFormSteps(data::Database& db, data::Recordset& rsPresen, StepTimings& timings,
+void timeFormSteps(data::Database& db, data::Recordset& rsPresen,
+                   const widgets::MessageBoxes& messages, StepTimings& timings,
                    std::vector<double>& queries) {
     const QVariant vDeudTotal = rsPresen.field(QStringLiteral("NDEUDTOTAL"));
     const double dAnticipo = rsPresen.field(QStringLiteral("NANTICIPO")).toDouble();
@@ -90,11 +92,12 @@ void timeFormSteps(data::Database& db, data::Recordset& rsPresen, StepTimings& t
         document.emplace(
             application::reports::avrSolFin(rsPresen, lineas, vDeudTotal, dAnticipo).prepare());
     });
-    timings.time("first page shown", [&] { showPreviewPainted(*document, nullptr); });
+    timings.time("first page shown", [&] { showPreviewPainted(*document, nullptr, messages); });
 }
 
 // The steps of "Planilla Determinativa", one after another.
-void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, StepTimings& timings,
+void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen,
+                    const widgets::MessageBoxes& messages, StepTimings& timings,
                     std::vector<double>& queries) {
     const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
     std::unique_ptr<data::Recordset> rsPlanilla;
@@ -109,7 +112,7 @@ void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen, StepTim
     timings.time("fields, layout", [&] {
         document.emplace(application::reports::avrPlanDeterm(rsPresen, *rsPlanilla).prepare());
     });
-    timings.time("preview shown", [&] { showPreviewPainted(*document, nullptr); });
+    timings.time("preview shown", [&] { showPreviewPainted(*document, nullptr, messages); });
 }
 
 // The command's median against its bound, with its data query's share of that median.
@@ -135,13 +138,13 @@ int runReports(const bench::BenchArguments& arguments) {
     PreviewTimes times;
     Clock::time_point started;
     application::reports::RenderedSolicitudReports reports(
-        [&times](const report::ReportDocument& document, QWidget* owner) {
+        [&times, &messages](const report::ReportDocument& document, QWidget* owner) {
             times.laidOut = Clock::now();
             times.pages = document.pageCount();
-            showPreviewPainted(document, owner);
+            showPreviewPainted(document, owner, messages);
             times.firstPageShown = Clock::now();
         });
-    application::frmSolicitud window(*db, nullptr, reports);
+    application::frmSolicitud window(*db, nullptr, reports, messages);
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
@@ -184,8 +187,8 @@ int runReports(const bench::BenchArguments& arguments) {
         timeCommand(window, "cmdPlanDeterm", started);
         sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
         sheetShown.push_back(secondsBetween(started, times.firstPageShown));
-        timeFormSteps(*db, *rsPresen, formSteps, formQueries);
-        timeSheetSteps(*db, *rsPresen, sheetSteps, sheetQueries);
+        timeFormSteps(*db, *rsPresen, messages, formSteps, formQueries);
+        timeSheetSteps(*db, *rsPresen, messages, sheetSteps, sheetQueries);
     }
     if (!messages.messages().isEmpty()) {
         std::fprintf(stderr, "a command showed: %s\n",

@@ -77,7 +77,7 @@ int runStart(const bench::BenchArguments& arguments) {
     if (coupon) {
         PaintingDevice device;
         coupon::FrmInd5127 window(*db, nullptr,
-                                  coupon::output::CouponOutput(program.path(), device));
+                                  coupon::output::CouponOutput(program.path(), device), messages);
         window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))
             ->setText(QString::number(nPresen));
         window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))
@@ -88,7 +88,7 @@ int runStart(const bench::BenchArguments& arguments) {
     } else {
         step("search dialog opened", dataFolder, [&] {
             lookup::clsBuscaPresenta result;
-            lookup::FrmBuscaPresen dialog(*db, result, nullptr);
+            lookup::FrmBuscaPresen dialog(*db, result, messages, nullptr);
             dialog.show();
             QApplication::processEvents();
         });

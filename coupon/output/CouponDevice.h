@@ -24,7 +24,4 @@ class CouponDevice {
     virtual int dotsPerInch() const = 0;
 };
 
-// The program's printer (the system's default printer) and the report layer's preview.
-CouponDevice& programCouponDevice();
-
 }  // namespace ley5127::coupon::output

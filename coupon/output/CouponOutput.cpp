@@ -5,16 +5,11 @@
 #include "CouponDevice.h"
 #include "CouponDocument.h"
 #include "CouponLayout.h"
-#include "common/ProgramFolders.h"
 #include "coupon/core/ConsultaCupon.h"
 #include "coupon/core/PreparoCopia.h"
 #include "data/Recordset.h"
 
 namespace ley5127::coupon::output {
-
-CouponOutput CouponOutput::program() {
-    return CouponOutput(common::programFolder(), programCouponDevice(), common::stateFolder());
-}
 
 core::LectorBarras CouponOutput::lector() const {
     return core::LectorBarras(device_->dotsPerInch(), alteracion_);

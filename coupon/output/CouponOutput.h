@@ -34,9 +34,6 @@ class CouponOutput {
           stateFolder_(stateFolder.isEmpty() ? programFolder_ : std::move(stateFolder)),
           device_(&device) {}
 
-    // The program's folders and the program's printer and preview.
-    static CouponOutput program();
-
     const QString& programFolder() const { return programFolder_; }
     const QString& stateFolder() const { return stateFolder_; }
 

@@ -150,10 +150,10 @@ void FormUtilitiesTest::busyCursorRestoresAlsoOnError() {
 void FormUtilitiesTest::messageBoxKinds() {
     MessageRecorder recorder;
     QWidget owner;
-    showPlainMessage(&owner, QStringLiteral("plain"));
-    showCriticalMessage(&owner, QStringLiteral("critical"));
-    showBarcodeFailure(&owner);
-    showCommandError(&owner, DbError(3078, QStringLiteral("no table")));
+    recorder.showPlainMessage(&owner, QStringLiteral("plain"));
+    recorder.showCriticalMessage(&owner, QStringLiteral("critical"));
+    recorder.showBarcodeFailure(&owner);
+    recorder.showCommandError(&owner, DbError(3078, QStringLiteral("no table")));
 
     const auto& shown = recorder.messages();
     QCOMPARE(shown.size(), 4);
@@ -187,7 +187,8 @@ void FormUtilitiesTest::defaultPresenterShowsModalBoxWithOk() {
         buttons = box->standardButtons();
         box->button(QMessageBox::Ok)->click();
     });
-    showCriticalMessage(nullptr, QStringLiteral("Presentación Inexistente"));
+    const MessageBoxes boxes;
+    boxes.showCriticalMessage(nullptr, QStringLiteral("Presentación Inexistente"));
 
     QCOMPARE(title, QStringLiteral("ARX"));
     QCOMPARE(text, QStringLiteral("Presentación Inexistente"));

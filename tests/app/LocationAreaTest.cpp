@@ -11,6 +11,7 @@
 
 #include "FolderListDriver.h"
 #include "ModalDriver.h"
+#include "app/Main.h"
 #include "application/frmSolicitud.h"
 #include "coupon/FrmInd5127.h"
 #include "data/Database.h"
@@ -20,6 +21,7 @@
 #include "support/TestDatabase.h"
 #include "widgets/MessageRecorder.h"
 
+using ley5127::app::Programa;
 using ley5127::application::frmSolicitud;
 using ley5127::coupon::FrmInd5127;
 using ley5127::data::Database;
@@ -175,7 +177,8 @@ void LocationAreaTest::firstUseRemembersDefaultFolder() {
     }
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
-    frmSolicitud window(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud window(program.db(), nullptr, parts.solicitudReports, recorder);
 
     QCOMPARE(storedCamino(program.db()), ley5127::moratorium::kDefaultSystemFolder);
     QCOMPARE(txtCamino(window).text(), ley5127::moratorium::kDefaultSystemFolder);
@@ -192,7 +195,8 @@ void LocationAreaTest::startUpLinksRememberedFolder() {
     ley5127::testing::TestDatabase program;
     rememberFolder(program.db(), systems.complete(QStringLiteral("Ley5127")));
     MessageRecorder recorder;
-    FrmInd5127 window(program.db(), nullptr);
+    Programa parts(recorder);
+    FrmInd5127 window(program.db(), nullptr, parts.couponOutput, recorder);
 
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(txtCamino(window).text(), systems.path(QStringLiteral("Ley5127")));
@@ -207,7 +211,8 @@ void LocationAreaTest::startUpWithIncompleteFolderLinksNothing() {
     ley5127::testing::TestDatabase program;
     rememberFolder(program.db(), systems.markerOnly(QStringLiteral("incompleto")));
     MessageRecorder recorder;
-    frmSolicitud window(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud window(program.db(), nullptr, parts.solicitudReports, recorder);
 
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text, kInvalidLocation);
@@ -228,7 +233,8 @@ void LocationAreaTest::vincularLinksAndRemembersTypedFolder() {
     ley5127::testing::TestDatabase program;
     rememberFolder(program.db(), systems.withoutData(QStringLiteral("vacio")));
     MessageRecorder recorder;
-    frmSolicitud window(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud window(program.db(), nullptr, parts.solicitudReports, recorder);
     recorder.clear();
 
     typeFolder(window, folder);
@@ -260,7 +266,8 @@ void LocationAreaTest::invalidFolderChangesNothing() {
     ley5127::testing::TestDatabase program;
     rememberFolder(program.db(), linked);
     MessageRecorder recorder;
-    frmSolicitud window(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud window(program.db(), nullptr, parts.solicitudReports, recorder);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button(window, "CmdVincular").setFocus();
@@ -294,7 +301,8 @@ void LocationAreaTest::trailingSeparators() {
     const QString folder = systems.complete(QStringLiteral("Ley5127"));
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
-    frmSolicitud window(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud window(program.db(), nullptr, parts.solicitudReports, recorder);
     recorder.clear();
 
     typeFolder(window, folder + suffix);
@@ -326,7 +334,8 @@ void LocationAreaTest::folderPickerSetsTextAndEnablesVincular() {
     ley5127::testing::TestDatabase program;
     rememberFolder(program.db(), folder);
     MessageRecorder recorder;
-    FrmInd5127 window(program.db(), nullptr);
+    Programa parts(recorder);
+    FrmInd5127 window(program.db(), nullptr, parts.couponOutput, recorder);
     window.show();
     QVERIFY(!button(window, "CmdVincular").isEnabled());
 
@@ -361,14 +370,15 @@ void LocationAreaTest::linkInOneWindowServesTheOther() {
     const QString second = systems.complete(QStringLiteral("segundo"));
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
+    Programa parts(recorder);
     {
-        frmSolicitud application(program.db(), nullptr);
+        frmSolicitud application(program.db(), nullptr, parts.solicitudReports, recorder);
         typeFolder(application, first);
         button(application, "CmdVincular").click();
     }
     recorder.clear();
     {
-        FrmInd5127 coupon(program.db(), nullptr);
+        FrmInd5127 coupon(program.db(), nullptr, parts.couponOutput, recorder);
         QVERIFY(recorder.messages().isEmpty());
         QVERIFY(!button(coupon, "CmdVincular").isEnabled());
         QCOMPARE(txtCamino(coupon).text(), first);
@@ -377,7 +387,7 @@ void LocationAreaTest::linkInOneWindowServesTheOther() {
 
     // A start-up never re-points definitions, even when the remembered folder is another one.
     ley5127::moratorium::GraboCamino(program.db(), ley5127::moratorium::kLey, second);
-    frmSolicitud application(program.db(), nullptr);
+    frmSolicitud application(program.db(), nullptr, parts.solicitudReports, recorder);
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(txtCamino(application).text(), second);
     QCOMPARE(linkDefinitions(program.db()), linkDefinitionsTo(first));
@@ -400,7 +410,8 @@ void LocationAreaTest::damagedFileIsNamedNotTheFolder() {
         rememberFolder(program.db(), damaged);
     }
     MessageRecorder recorder;
-    frmSolicitud window(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud window(program.db(), nullptr, parts.solicitudReports, recorder);
     if (!atStartUp) {
         recorder.clear();
         typeFolder(window, damaged);
@@ -424,7 +435,10 @@ void LocationAreaTest::unchangedLocationWritesNothing() {
     SystemFolders systems;
     ley5127::testing::TestDatabase program;
     rememberFolder(program.db(), systems.complete(QStringLiteral("Ley5127")));
-    { frmSolicitud first(program.db(), nullptr); }
+    {
+        Programa parts;  // the program's modal boxes: this start-up shows none
+        frmSolicitud first(program.db(), nullptr, parts.solicitudReports, parts.messages);
+    }
 
     // Another program holds the write lock: a start-up that had to write would wait for it and
     // then report the busy database.
@@ -434,7 +448,8 @@ void LocationAreaTest::unchangedLocationWritesNothing() {
              SQLITE_OK);
     QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     MessageRecorder recorder;
-    FrmInd5127 window(program.db(), nullptr);
+    Programa parts(recorder);
+    FrmInd5127 window(program.db(), nullptr, parts.couponOutput, recorder);
     sqlite3_close(other);
 
     QVERIFY(recorder.messages().isEmpty());
@@ -445,8 +460,9 @@ void LocationAreaTest::unchangedLocationWritesNothing() {
 void LocationAreaTest::areaAlongTheTopOfBothWindows() {
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
-    frmSolicitud application(program.db(), nullptr);
-    FrmInd5127 coupon(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud application(program.db(), nullptr, parts.solicitudReports, recorder);
+    FrmInd5127 coupon(program.db(), nullptr, parts.couponOutput, recorder);
     const QList<std::pair<QWidget*, QPoint>> windows = {{&application, QPoint(8, 8)},
                                                         {&coupon, QPoint(0, 0)}};
     for (const auto& [window, origin] : windows) {
@@ -469,8 +485,9 @@ void LocationAreaTest::areaAlongTheTopOfBothWindows() {
 void LocationAreaTest::enterPressesNoButtonOfTheStrip() {
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
-    frmSolicitud application(program.db(), nullptr);
-    FrmInd5127 coupon(program.db(), nullptr);
+    Programa parts(recorder);
+    frmSolicitud application(program.db(), nullptr, parts.solicitudReports, recorder);
+    FrmInd5127 coupon(program.db(), nullptr, parts.couponOutput, recorder);
     for (QWidget* window : QList<QWidget*>{&application, &coupon}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

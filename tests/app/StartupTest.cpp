@@ -82,7 +82,7 @@ void StartupTest::unopenableDatabaseEndsBeforeAnyWindow() {
     }
 
     MessageRecorder recorder;
-    Programa programa;
+    Programa programa(recorder);
     QVERIFY(!Main(programa, programFolder.path()));
 
     QCOMPARE(recorder.messages().size(), 1);
@@ -104,7 +104,7 @@ void StartupTest::passwordMessage() {
 void StartupTest::mainWindowAsLaidOut() {
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
-    Programa programa;
+    Programa programa(recorder);
     QVERIFY(Main(programa, program.folder()));
     QVERIFY(recorder.messages().isEmpty());
 
@@ -153,7 +153,7 @@ void StartupTest::menuOpensEachPrintWindowModally() {
     QFETCH(QString, closeButton);
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;  // the location message of a first use
-    Programa programa;
+    Programa programa(recorder);
     QVERIFY(Main(programa, program.folder()));
 
     QString seenCaption;
@@ -206,8 +206,10 @@ void StartupTest::programEndsBySalirOrClosing() {
 void StartupTest::escapeClosesOnlyTheCouponWindow() {
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
-    ley5127::application::frmSolicitud application(program.db(), nullptr);
-    ley5127::coupon::FrmInd5127 coupon(program.db(), nullptr);
+    Programa parts(recorder);
+    ley5127::application::frmSolicitud application(program.db(), nullptr, parts.solicitudReports,
+                                                   recorder);
+    ley5127::coupon::FrmInd5127 coupon(program.db(), nullptr, parts.couponOutput, recorder);
     for (QWidget* window : {static_cast<QWidget*>(&application), static_cast<QWidget*>(&coupon)}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));

@@ -151,10 +151,32 @@ class RecordingReports final : public ley5127::application::core::SolicitudRepor
     }
 };
 
+// Records the boxes; while modal is set, shows each as the program does instead and closes it by
+// its OK button, as the clerk would.
+class WindowMessages final : public MessageRecorder {
+  public:
+    bool modal = false;
+    mutable int modalBoxes = 0;
+
+    void present(const MessageBoxRequest& request) const override {
+        if (!modal) {
+            MessageRecorder::present(request);
+            return;
+        }
+        ++modalBoxes;
+        ley5127::testing::onNextModal([](QWidget* box) {
+            QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok),
+                              Qt::LeftButton);
+        });
+        MessageBoxes::present(request);
+    }
+};
+
 // The window shown over a program folder, with its messages and prints recorded.
 class ApplicationWindow {
   public:
-    explicit ApplicationWindow(ley5127::data::Database& db) : window_(db, nullptr, reports) {
+    explicit ApplicationWindow(ley5127::data::Database& db)
+        : window_(db, nullptr, reports, messages) {
         window_.show();
     }
 
@@ -184,7 +206,7 @@ class ApplicationWindow {
 
     void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
 
-    MessageRecorder messages;  // before the window: its start-up may show a message
+    WindowMessages messages;  // before the window: its start-up may show a message
     RecordingReports reports;
 
   private:
@@ -245,7 +267,7 @@ class FrmSolicitudTest : public QObject {
 
   private:
     ApplicationWindow& openWindow() {
-        window_.reset();  // its message recorder first gives back the presenter it replaced
+        window_.reset();  // one window at a time
         window_ = std::make_unique<ApplicationWindow>(program_->db());
         if (!QTest::qWaitForWindowActive(&window_->window())) {
             qFatal("the window did not become active");
@@ -447,23 +469,12 @@ void FrmSolicitudTest::clickLosesItsReleaseToAMessageBoxAndIsDropped() {
     window.typeNumber("999");
 
     // A real modal box, closed by its OK button as the clerk would.
-    int boxes = 0;
-    const auto recorder =
-        ley5127::widgets::setMessagePresenter([&boxes](const MessageBoxRequest& request) {
-            ++boxes;
-            ley5127::testing::onNextModal([](QWidget* box) {
-                QTest::mouseClick(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok),
-                                  Qt::LeftButton);
-            });
-            QMessageBox box(request.icon, request.title, request.text, QMessageBox::Ok,
-                            request.parent);
-            box.exec();
-        });
+    window.messages.modal = true;
     QPushButton& cmdCerrar = window.button("cmdCerrar");
     QTest::mousePress(&cmdCerrar, Qt::LeftButton);
-    ley5127::widgets::setMessagePresenter(recorder);
+    window.messages.modal = false;
 
-    QCOMPARE(boxes, 1);
+    QCOMPARE(window.messages.modalBoxes, 1);
     QVERIFY(!cmdCerrar.isDown());
     QVERIFY(window.window().isVisible());
     QCOMPARE(window.validated(), 0);

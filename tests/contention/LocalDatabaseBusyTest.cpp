@@ -85,12 +85,12 @@ TEST_F(LocalDatabaseBusyTest, StartWaitsForAShortHoldAndNamesALongOne) {
     widgets::MessageRecorder recorder;
     {
         const Holder holder(scratch_.mdbPath(), "exclusive", 1.0);
-        EXPECT_NE(app::AbroBase(scratch_.folder()), nullptr);
+        EXPECT_NE(app::AbroBase(scratch_.folder(), recorder), nullptr);
         EXPECT_TRUE(recorder.messages().isEmpty());
     }
     {
         const Holder holder(scratch_.mdbPath(), "exclusive", 10.0);
-        EXPECT_EQ(app::AbroBase(scratch_.folder(), kShortWait), nullptr);
+        EXPECT_EQ(app::AbroBase(scratch_.folder(), recorder, kShortWait), nullptr);
     }
     ASSERT_EQ(recorder.messages().size(), 1);
     EXPECT_EQ(recorder.messages().first().title, widgets::TituloAplicacion);

@@ -33,17 +33,7 @@ class PreviewTest : public ::testing::Test {
         Report report(loadLayout(testing::layoutPath(QStringLiteral("sheet.rpt"))));
         report.setData(testing::sheetRows(70));
         document_ = std::make_unique<ReportDocument>(report.prepare(testing::testLocale()));
-        previousHooks_ = setPreviewHooks(PreviewHooks{[this] { return printerInstalled_; },
-                                                      [this](QPrinter&, QWidget*) {
-                                                          ++printDialogs_;
-                                                          return acceptPrintDialog_;
-                                                      },
-                                                      [this](QWidget*, const QString& suggested) {
-                                                          suggestedPdfPath_ = suggested;
-                                                          return chosenPdfPath_;
-                                                      }});
     }
-    void TearDown() override { setPreviewHooks(previousHooks_); }
 
     QString printedPath() const { return folder_.filePath(QStringLiteral("printed.pdf")); }
 
@@ -62,7 +52,15 @@ class PreviewTest : public ::testing::Test {
     QPrinter printer_{QPrinter::HighResolution};
     std::unique_ptr<ReportDocument> document_;
     widgets::MessageRecorder messages_;
-    PreviewHooks previousHooks_;
+    const PreviewHooks hooks_{[this] { return printerInstalled_; },
+                              [this](QPrinter&, QWidget*) {
+                                  ++printDialogs_;
+                                  return acceptPrintDialog_;
+                              },
+                              [this](QWidget*, const QString& suggested) {
+                                  suggestedPdfPath_ = suggested;
+                                  return chosenPdfPath_;
+                              }};
     bool printerInstalled_ = true;
     bool acceptPrintDialog_ = true;
     int printDialogs_ = 0;
@@ -72,7 +70,7 @@ class PreviewTest : public ::testing::Test {
 
 TEST_F(PreviewTest, NavigatesZoomsAndHoldsTheReportsOrientationWhileOpen) {
     {
-        ReportPreview preview(*document_, &printer_);
+        ReportPreview preview(*document_, hooks_, messages_, &printer_);
         preview.show();
         EXPECT_EQ(preview.windowTitle(), QStringLiteral("Listado de prueba"));
         EXPECT_EQ(printer_.pageLayout().orientation(), QPageLayout::Landscape);
@@ -115,14 +113,14 @@ TEST_F(PreviewTest, UsesTheProgramsPrinterUnlessGivenOne) {
     EXPECT_EQ(&shared, &programPrinter());
     shared.setPageOrientation(QPageLayout::Portrait);
     {
-        ReportPreview preview(*document_);
+        ReportPreview preview(*document_, hooks_, messages_);
         EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Landscape);
     }
     EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(PreviewTest, SavesTheDocumentAsPdf) {
-    ReportPreview preview(*document_, &printer_);
+    ReportPreview preview(*document_, hooks_, messages_, &printer_);
     trigger(preview, "savePdfAction");  // cancelled: no path
     EXPECT_TRUE(suggestedPdfPath_.endsWith(QStringLiteral("Listado de prueba.pdf")));
 
@@ -138,7 +136,7 @@ TEST_F(PreviewTest, SavesTheDocumentAsPdf) {
 
 TEST_F(PreviewTest, WithoutAPrinterPrintingSaysSo) {
     printerInstalled_ = false;
-    ReportPreview preview(*document_, &printer_);
+    ReportPreview preview(*document_, hooks_, messages_, &printer_);
     trigger(preview, "printDefaultAction");
     trigger(preview, "printAction");
     ASSERT_EQ(messages_.messages().size(), 2);
@@ -152,7 +150,7 @@ TEST_F(PreviewTest, WithoutAPrinterPrintingSaysSo) {
 }
 
 TEST_F(PreviewTest, PrintsThroughTheDialogOrStraightAway) {
-    ReportPreview preview(*document_, &printer_);
+    ReportPreview preview(*document_, hooks_, messages_, &printer_);
     acceptPrintDialog_ = false;
     trigger(preview, "printAction");
     EXPECT_EQ(printDialogs_, 1);
@@ -179,7 +177,7 @@ TEST_F(PreviewTest, ShowPreviewReturnsWhenTheUserClosesIt) {
         caption = preview->windowTitle();
         trigger(*preview, "closeAction");
     });
-    showPreview(*document_, nullptr, &printer_);
+    showPreview(*document_, hooks_, messages_, nullptr, &printer_);
     EXPECT_EQ(caption, QStringLiteral("Listado de prueba"));
     EXPECT_EQ(printer_.pageLayout().orientation(), QPageLayout::Portrait);
 }

@@ -34,7 +34,7 @@ class PrintCommandsTest : public ::testing::Test {
 
     void SetUp() override {
         report::programPrinter().setPageOrientation(QPageLayout::Portrait);
-        window_ = std::make_unique<frmSolicitud>(program_->db(), nullptr, reports_);
+        window_ = std::make_unique<frmSolicitud>(program_->db(), nullptr, reports_, messages_);
         ASSERT_TRUE(showActive(*window_));
     }
 
@@ -52,7 +52,7 @@ class PrintCommandsTest : public ::testing::Test {
 
     static inline LinkedProgram* program_ = nullptr;
     widgets::MessageRecorder messages_;
-    reports::RenderedSolicitudReports reports_;
+    reports::RenderedSolicitudReports reports_{report::systemPreviewHooks(), messages_};
     std::unique_ptr<frmSolicitud> window_;
 };
 
@@ -88,7 +88,7 @@ TEST_F(PrintCommandsTest, SheetIsLandscapeWhileShownAndThePrinterGetsItsOrientat
 TEST_F(PrintCommandsTest, SheetWithoutLinkedTablesIsReportedAndTheWindowStaysUsable) {
     LinkedProgram unlinked;
     window_.reset();
-    window_ = std::make_unique<frmSolicitud>(unlinked.db(), nullptr, reports_);
+    window_ = std::make_unique<frmSolicitud>(unlinked.db(), nullptr, reports_, messages_);
     ASSERT_TRUE(showActive(*window_));
     checkPresentation(*window_, kSheetEdgeCases);
     unlinked.db().tableDefs().remove(QStringLiteral("t591Det"));

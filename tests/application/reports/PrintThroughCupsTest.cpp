@@ -155,8 +155,8 @@ TEST_F(PrintThroughCupsTest, BothDocumentsPrintOnTheDefaultQueue) {
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), server_->queueName());
     report::programPrinter().setPageOrientation(QPageLayout::Portrait);
     widgets::MessageRecorder messages;
-    reports::RenderedSolicitudReports reports;
-    frmSolicitud window(program_->db(), nullptr, reports);
+    reports::RenderedSolicitudReports reports(report::systemPreviewHooks(), messages);
+    frmSolicitud window(program_->db(), nullptr, reports, messages);
     ASSERT_TRUE(showActive(window));
 
     // Job titles of letters and digits name the files cups-pdf writes; unique to this run.

@@ -20,8 +20,8 @@
 #include "coupon/core/CouponBarcodeData.h"
 #include "coupon/core/CouponFixture.h"
 #include "coupon/core/Windows1252.h"
-#include "coupon/output/CouponDevice.h"
 #include "coupon/output/CouponLayout.h"
+#include "coupon/output/PrinterCouponDevice.h"
 #include "data/Recordset.h"
 #include "support/CouponProgram.h"
 #include "support/CouponSheet.h"
@@ -63,7 +63,8 @@ std::optional<PrintedCopy> printedCopy(const QString& folder, const QString& lab
 TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable) {
     testing::CouponProgram program;
     widgets::MessageRecorder messages;
-    FrmInd5127 window(program.db(), nullptr, CouponOutput(program.folder(), programCouponDevice()));
+    PrinterCouponDevice device(report::systemPreviewHooks(), messages);
+    FrmInd5127 window(program.db(), nullptr, CouponOutput(program.folder(), device), messages);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString output = ley5127::testing::cupsPdfOutputFolder(cups->queueName());

@@ -13,7 +13,7 @@
 #include "coupon/FrmInd5127.h"
 #include "coupon/core/CouponFixture.h"
 #include "coupon/core/ValidoCuota.h"
-#include "coupon/output/CouponDevice.h"
+#include "coupon/output/PrinterCouponDevice.h"
 #include "data/Recordset.h"
 #include "report/ReportPreview.h"
 #include "support/CouponProgram.h"
@@ -49,7 +49,7 @@ class CouponWindow {
   public:
     CouponWindow(ley5127::data::Database& db, const QString& programFolder,
                  ley5127::coupon::core::AlteracionImagen alteracion = {})
-        : window_(db, nullptr, output(programFolder, std::move(alteracion))) {
+        : window_(db, nullptr, output(programFolder, std::move(alteracion)), messages) {
         window_.show();
         if (!QTest::qWaitForWindowActive(&window_)) {
             qFatal("the coupon window did not become active");
@@ -133,7 +133,7 @@ class FrmInd5127Test : public QObject {
 
   private:
     CouponWindow& openWindow() {
-        window_.reset();  // its message recorder first gives back the presenter it replaced
+        window_.reset();  // one window at a time
         window_ = std::make_unique<CouponWindow>(program_->db(), program_->folder());
         return *window_;
     }
@@ -431,9 +431,9 @@ void FrmInd5127Test::layoutFileMissing() {
 
 void FrmInd5127Test::previewInTheReportLayersPreview() {
     MessageRecorder messages;
-    FrmInd5127 window(
-        program_->db(), nullptr,
-        CouponOutput(program_->folder(), ley5127::coupon::output::programCouponDevice()));
+    ley5127::coupon::output::PrinterCouponDevice device(ley5127::report::systemPreviewHooks(),
+                                                        messages);
+    FrmInd5127 window(program_->db(), nullptr, CouponOutput(program_->folder(), device), messages);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.findChild<QLineEdit*>("MskPresen")->setText(QString::number(kTypeOnePlan));

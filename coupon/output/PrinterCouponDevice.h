@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CouponDevice.h"
+#include "report/PreviewHooks.h"
+
+namespace ley5127::widgets {
+class MessageBoxes;
+}
+
+namespace ley5127::coupon::output {
+
+// The program's printer (the system's default printer) and the report layer's preview, which
+// asks through the hooks and tells of its failures through the message boxes.
+class PrinterCouponDevice final : public CouponDevice {
+  public:
+    PrinterCouponDevice(report::PreviewHooks hooks, const widgets::MessageBoxes& messages);
+
+    void print(const report::ReportDocument& copy, const QString& jobTitle) override;
+    void preview(const report::ReportDocument& copy, QWidget* owner) override;
+    // The preview shows the pages the printer prints.
+    int dotsPerInch() const override;
+
+  private:
+    report::PreviewHooks hooks_;
+    const widgets::MessageBoxes& messages_;
+};
+
+}  // namespace ley5127::coupon::output
