@@ -14,7 +14,7 @@
 #include "data/Database.h"
 #include "debt/CargoArrayLineas.h"
 #include "location/SystemLocationArea.h"
-#include "lookup/FrmBuscaPresen.h"
+#include "lookup/frmBuscaPresen.h"
 #include "moratorium/MoratoriumRows.h"
 #include "widgets/EnterPressesButtons.h"
 #include "widgets/FieldLeaveCheck.h"

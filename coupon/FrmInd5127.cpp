@@ -14,7 +14,7 @@
 #include "coupon/core/ValidoCuota.h"
 #include "data/Recordset.h"
 #include "location/SystemLocationArea.h"
-#include "lookup/FrmBuscaPresen.h"
+#include "lookup/frmBuscaPresen.h"
 #include "widgets/EnterPressesButtons.h"
 #include "widgets/FieldLeaveCheck.h"
 #include "widgets/FixedDialog.h"

@@ -15,12 +15,12 @@
 #include "BenchDatabases.h"
 #include "BenchMain.h"
 #include "Comparison.h"
-#include "lookup/FrmBuscaPresen.h"
+#include "lookup/frmBuscaPresen.h"
 #include "widgets/MessageBoxes.h"
 
 using namespace ley5127::bench;
 using ley5127::lookup::clsBuscaPresenta;
-using ley5127::lookup::FrmBuscaPresen;
+using ley5127::lookup::frmBuscaPresen;
 
 namespace {
 
@@ -37,7 +37,7 @@ struct KeystrokeTimes {
 KeystrokeTimes timeTyping(ley5127::data::Database& db) {
     const ley5127::widgets::MessageBoxes messages;
     clsBuscaPresenta result;
-    FrmBuscaPresen dialog(db, result, messages, nullptr);
+    frmBuscaPresen dialog(db, result, messages, nullptr);
     std::vector<double> best(static_cast<std::size_t>(kTyped.size()), 1e9);
     for (int run = 0; run < kRuns; ++run) {
         for (qsizetype i = 0; i < kTyped.size(); ++i) {
@@ -59,7 +59,7 @@ double medianOpening(ley5127::data::Database& db) {
     for (int run = 0; run < 5; ++run) {
         times.push_back(secondsOf([&] {
             clsBuscaPresenta result;
-            FrmBuscaPresen dialog(db, result, messages, nullptr);
+            frmBuscaPresen dialog(db, result, messages, nullptr);
             dialog.show();
             QApplication::processEvents();
         }));

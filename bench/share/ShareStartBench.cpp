@@ -22,7 +22,7 @@
 #include "CouponProgramFolder.h"
 #include "PaintingDevice.h"
 #include "coupon/FrmInd5127.h"
-#include "lookup/FrmBuscaPresen.h"
+#include "lookup/frmBuscaPresen.h"
 #include "widgets/MessageRecorder.h"
 
 using namespace ley5127;
@@ -88,7 +88,7 @@ int runStart(const bench::BenchArguments& arguments) {
     } else {
         step("search dialog opened", dataFolder, [&] {
             lookup::clsBuscaPresenta result;
-            lookup::FrmBuscaPresen dialog(*db, result, messages, nullptr);
+            lookup::frmBuscaPresen dialog(*db, result, messages, nullptr);
             dialog.show();
             QApplication::processEvents();
         });

@@ -5,20 +5,20 @@
 #include <QtTest>
 
 #include "LongPresentationList.h"
-#include "lookup/FrmBuscaPresen.h"
 #include "lookup/RecordNavigator.h"
+#include "lookup/frmBuscaPresen.h"
 #include "moratorium/ModUtiles.h"
 #include "support/TestDatabase.h"
 #include "widgets/MessageRecorder.h"
 
 using ley5127::lookup::clsBuscaPresenta;
-using ley5127::lookup::FrmBuscaPresen;
+using ley5127::lookup::frmBuscaPresen;
 using ley5127::testing::TestDatabase;
 using ley5127::widgets::MessageRecorder;
 
 namespace {
 
-QStringList shownNames(const FrmBuscaPresen& dialog) {
+QStringList shownNames(const frmBuscaPresen& dialog) {
     QStringList names;
     const QAbstractItemModel* model = dialog.dbgPresenta().model();
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -28,7 +28,7 @@ QStringList shownNames(const FrmBuscaPresen& dialog) {
 }
 
 // Key by key, like a clerk; QTest::keyClicks takes only ASCII, so each key carries its text.
-void typeText(FrmBuscaPresen& dialog, const QString& text) {
+void typeText(frmBuscaPresen& dialog, const QString& text) {
     dialog.txtBusca().setFocus();
     for (const QChar character : text) {
         QTest::sendKeyEvent(QTest::Click, &dialog.txtBusca(), Qt::Key_unknown, QString(character),
@@ -71,7 +71,7 @@ class FrmBuscaPresenTest : public QObject {
         QFETCH(QStringList, names);
         MessageRecorder messages;
         clsBuscaPresenta result;
-        FrmBuscaPresen dialog(scratch_->db(), result, messages, nullptr);
+        frmBuscaPresen dialog(scratch_->db(), result, messages, nullptr);
         typeText(dialog, typed);
         QCOMPARE(shownNames(dialog), names);
         QVERIFY(messages.messages().isEmpty());
@@ -79,7 +79,7 @@ class FrmBuscaPresenTest : public QObject {
 
     void clearingListsEveryNamedRowAfterTheFullLoad() {
         clsBuscaPresenta result;
-        FrmBuscaPresen dialog(scratch_->db(), result, boxes_, nullptr);
+        frmBuscaPresen dialog(scratch_->db(), result, boxes_, nullptr);
         QCOMPARE(dialog.dbgPresenta().model()->rowCount(), 7);  // the nameless one too
         typeText(dialog, "a");
         dialog.txtBusca().clear();
@@ -89,7 +89,7 @@ class FrmBuscaPresenTest : public QObject {
 
     void seleccionarTakesTheCurrentRowOfTheFilteredList() {
         clsBuscaPresenta result;
-        FrmBuscaPresen dialog(scratch_->db(), result, boxes_, nullptr);
+        frmBuscaPresen dialog(scratch_->db(), result, boxes_, nullptr);
         dialog.show();
         typeText(dialog, "ñ");
         dialog.datPresenta().moveNext();
@@ -101,14 +101,14 @@ class FrmBuscaPresenTest : public QObject {
 
     void enterAndDoubleClickSelect() {
         clsBuscaPresenta byEnter;
-        FrmBuscaPresen first(scratch_->db(), byEnter, boxes_, nullptr);
+        frmBuscaPresen first(scratch_->db(), byEnter, boxes_, nullptr);
         first.show();
         typeText(first, "hig");
         QTest::keyClick(&first.txtBusca(), Qt::Key_Return);
         QCOMPARE(byEnter.nPresen, 4);
 
         clsBuscaPresenta byDoubleClick;
-        FrmBuscaPresen second(scratch_->db(), byDoubleClick, boxes_, nullptr);
+        frmBuscaPresen second(scratch_->db(), byDoubleClick, boxes_, nullptr);
         second.show();
         QTableView& grid = second.dbgPresenta();
         const QRect cell = grid.visualRect(grid.model()->index(2, 1));
@@ -119,7 +119,7 @@ class FrmBuscaPresenTest : public QObject {
 
     void enterOnAFocusedButtonPressesIt() {
         clsBuscaPresenta selected;
-        FrmBuscaPresen first(scratch_->db(), selected, boxes_, nullptr);
+        frmBuscaPresen first(scratch_->db(), selected, boxes_, nullptr);
         first.show();
         typeText(first, "hig");
         first.cmdSeleccionar().setFocus(Qt::TabFocusReason);
@@ -128,7 +128,7 @@ class FrmBuscaPresenTest : public QObject {
         QCOMPARE(selected.nPresen, 4);
 
         clsBuscaPresenta closed;
-        FrmBuscaPresen second(scratch_->db(), closed, boxes_, nullptr);
+        frmBuscaPresen second(scratch_->db(), closed, boxes_, nullptr);
         second.show();
         typeText(second, "hig");
         second.cmdCerrar().setFocus(Qt::TabFocusReason);
@@ -139,7 +139,7 @@ class FrmBuscaPresenTest : public QObject {
 
     void seleccionarOnAnEmptyListAndCerrarHandBackNothing() {
         clsBuscaPresenta result;
-        FrmBuscaPresen dialog(scratch_->db(), result, boxes_, nullptr);
+        frmBuscaPresen dialog(scratch_->db(), result, boxes_, nullptr);
         dialog.show();
         typeText(dialog, "zz");
         dialog.Seleccionar();
@@ -155,7 +155,7 @@ class FrmBuscaPresenTest : public QObject {
         TestDatabase unlinked;
         MessageRecorder messages;
         clsBuscaPresenta result;
-        FrmBuscaPresen dialog(unlinked.db(), result, messages, nullptr);
+        frmBuscaPresen dialog(unlinked.db(), result, messages, nullptr);
         dialog.show();
         typeText(dialog, "a");
         QCOMPARE(messages.messages().size(), 2);  // the load, then the filter
@@ -171,7 +171,7 @@ class FrmBuscaPresenTest : public QObject {
     void aFailingFilterKeepsTheRowsShownBefore() {
         MessageRecorder messages;
         clsBuscaPresenta result;
-        FrmBuscaPresen dialog(scratch_->db(), result, messages, nullptr);
+        frmBuscaPresen dialog(scratch_->db(), result, messages, nullptr);
         typeText(dialog, "ñ");
         ley5127::moratorium::BorroTabla(scratch_->db(), "t591Pres");
         typeText(dialog, "e");
@@ -184,7 +184,7 @@ class FrmBuscaPresenTest : public QObject {
         TestDatabase office;
         ley5127::testing::linkLongPresentationList(office, 2000);
         clsBuscaPresenta result;
-        FrmBuscaPresen dialog(office.db(), result, boxes_, nullptr);
+        frmBuscaPresen dialog(office.db(), result, boxes_, nullptr);
         dialog.show();
         QAbstractItemModel* model = dialog.dbgPresenta().model();
         QVERIFY(model->rowCount() < 2000);

@@ -26,12 +26,12 @@ class RecordNavigator;
 
 // The search dialog: lists every presentation by name, narrows the list as the user types part
 // of a name, and writes the chosen presentation into the result holder.
-class FrmBuscaPresen : public QDialog {
+class frmBuscaPresen : public QDialog {
     Q_OBJECT
 
   public:
     // Loads the full list at once; a failure is reported and leaves the list empty.
-    FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
+    frmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
                    const widgets::MessageBoxes& messages, QWidget* opener);
 
     QLineEdit& txtBusca() const { return *txtBusca_; }

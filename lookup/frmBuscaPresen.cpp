@@ -1,4 +1,4 @@
-#include "FrmBuscaPresen.h"
+#include "frmBuscaPresen.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ QPushButton* commandButton(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
+frmBuscaPresen::frmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
                                const widgets::MessageBoxes& messages, QWidget* opener)
     : QDialog(opener),
       db_(db),
@@ -67,10 +67,10 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
     cmdCerrar_->setObjectName(QStringLiteral("cmdCerrar"));
     cmdCerrar_->setGeometry(298, 228, 84, 30);
 
-    connect(txtBusca_, &QLineEdit::textChanged, this, &FrmBuscaPresen::Filtro);
-    connect(txtBusca_, &QLineEdit::returnPressed, this, &FrmBuscaPresen::Seleccionar);
-    connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmBuscaPresen::Seleccionar);
-    connect(dbgPresenta_, &QTableView::doubleClicked, this, &FrmBuscaPresen::Seleccionar);
+    connect(txtBusca_, &QLineEdit::textChanged, this, &frmBuscaPresen::Filtro);
+    connect(txtBusca_, &QLineEdit::returnPressed, this, &frmBuscaPresen::Seleccionar);
+    connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmBuscaPresen::Seleccionar);
+    connect(dbgPresenta_, &QTableView::doubleClicked, this, &frmBuscaPresen::Seleccionar);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
     // Enter in the search text runs Seleccionar itself; on a button it presses that button.
     new widgets::EnterPressesButtons(*this);
@@ -83,7 +83,7 @@ FrmBuscaPresen::FrmBuscaPresen(data::Database& db, clsBuscaPresenta& result,
     showRows([this] { return moratorium::openAllPresentations(db_); });
 }
 
-bool FrmBuscaPresen::showRows(const std::function<std::unique_ptr<data::Recordset>()>& open) {
+bool frmBuscaPresen::showRows(const std::function<std::unique_ptr<data::Recordset>()>& open) {
     try {
         model_->setRecordset(open());
     } catch (const std::exception& error) {
@@ -97,12 +97,12 @@ bool FrmBuscaPresen::showRows(const std::function<std::unique_ptr<data::Recordse
     return true;
 }
 
-void FrmBuscaPresen::Filtro(const QString& searchText) {
+void frmBuscaPresen::Filtro(const QString& searchText) {
     const QString pattern = QStringLiteral("*") + searchText.toUpper() + QStringLiteral("*");
     showRows([this, &pattern] { return moratorium::openPresentationsNamed(db_, pattern); });
 }
 
-void FrmBuscaPresen::Seleccionar() {
+void frmBuscaPresen::Seleccionar() {
     const data::Recordset* rows = model_->recordset();
     if (rows == nullptr || rows->recordCount() <= 0) {
         return;
@@ -117,7 +117,7 @@ void FrmBuscaPresen::Seleccionar() {
 clsBuscaPresenta BuscoPresentacion(data::Database& db, const widgets::MessageBoxes& messages,
                                    QWidget* opener) {
     clsBuscaPresenta result;
-    FrmBuscaPresen dialog(db, result, messages, opener);
+    frmBuscaPresen dialog(db, result, messages, opener);
     dialog.exec();
     return result;
 }
