@@ -34,12 +34,13 @@ ALLOWED = {
                     "application/core"},
     "coupon": {"common", "data", "moratorium", "debt", "report", "widgets", "location", "lookup",
                "coupon/core", "coupon/output"},
+    "moratorium/tools": {"common", "data", "moratorium"},
     "app": {"common", "data", "moratorium", "report", "widgets", "application",
             "application/core", "application/reports", "coupon", "coupon/core", "coupon/output"},
 }
 WITHOUT_WIDGETS = {"common", "data", "data/dbf", "moratorium", "debt", "rows", "application/core",
                    "coupon/core"}
-SQL_FOLDERS = {"data", "data/dbf", "moratorium"}
+SQL_FOLDERS = {"data", "data/dbf", "moratorium", "moratorium/tools"}
 WIDGET_HEADER = re.compile(
     r'#include <Q(Widget|Dialog|Label|LineEdit|PushButton|MessageBox|Application|MainWindow|'
     r'TableView|HeaderView|Menu|MenuBar|CheckBox|GroupBox|ComboBox|TreeWidget|ProgressDialog|'
