@@ -10,7 +10,7 @@ CouponRow CouponRow::fromRecordset(const data::Recordset& rsCuota) {
     row.nCuit = rsCuota.field(QStringLiteral("nCuit"));
     row.nCtaCte = rsCuota.field(QStringLiteral("nCtaCte"));
     row.cApyNom = rsCuota.field(QStringLiteral("cApyNom"));
-    row.domicilio = moratorium::Domicilio::fromRecordset(rsCuota);
+    row.domicilio = Domicilio::fromRecordset(rsCuota);
     row.nCuota = rsCuota.field(QStringLiteral("nCuota"));
     row.fVencim = rsCuota.field(QStringLiteral("fVencim"));
     row.nCodDpcia = rsCuota.field(QStringLiteral("nCodDpcia"));

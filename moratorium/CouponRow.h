@@ -16,7 +16,7 @@ struct CouponRow {
     QVariant nCuit;
     QVariant nCtaCte;
     QVariant cApyNom;
-    moratorium::Domicilio domicilio;
+    Domicilio domicilio;
     QVariant nCuota;
     QVariant fVencim;
     QVariant nCodDpcia;

@@ -34,6 +34,7 @@
 #include "debt/CargoArrayLineas.h"
 #include "moratorium/ModUtiles.h"
 #include "moratorium/MoratoriumQueries.h"
+#include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
 #include "report/ReportPreview.h"
 #include "widgets/MessageRecorder.h"
@@ -103,8 +104,7 @@ void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen,
     std::unique_ptr<data::Recordset> rsPlanilla;
     timings.time("detail query", [&] {
         queries.push_back(bench::secondsOf([&] {
-            rsPlanilla = db.openRecordset(moratorium::queries::determinationDetail(),
-                                          data::RecordsetKind::Dynaset, {nPresen});
+            rsPlanilla = moratorium::openDeterminationDetail(db, nPresen);
             rsPlanilla->moveFirst();
         }));
     });
@@ -166,8 +166,7 @@ int runReports(const bench::BenchArguments& arguments) {
     std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
                 secondsBetween(started, times.firstPageShown) * 1e3);
     timeCommand(window, "cmdPlanDeterm", started);
-    auto rsPresen = db->openRecordset(moratorium::queries::presentationCheck(),
-                                      data::RecordsetKind::Dynaset, {nPresen});
+    auto rsPresen = moratorium::openPresentationCheck(*db, nPresen);
     const int sheetLines = db->openRecordset(moratorium::queries::determinationDetail(),
                                              data::RecordsetKind::Snapshot, {nPresen})
                                ->recordCount();

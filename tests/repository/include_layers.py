@@ -12,7 +12,6 @@ import subprocess
 import sys
 from pathlib import PurePosixPath
 
-BASE = {"common"}
 ALLOWED = {
     "common": set(),
     "widgets": {"common"},

@@ -6,7 +6,7 @@
 
 #include "data/Database.h"
 #include "debt/CargoArrayLineas.h"
-#include "moratorium/MoratoriumQueries.h"
+#include "moratorium/MoratoriumRows.h"
 #include "report/PdfOutput.h"
 #include "report/ReportDocument.h"
 
@@ -176,8 +176,7 @@ LinkedProgram::LinkedProgram() {
 }
 
 std::unique_ptr<data::Recordset> openPresentation(data::Database& db, int nPresen) {
-    auto rsPresen = db.openRecordset(moratorium::queries::presentationCheck(),
-                                     data::RecordsetKind::Dynaset, {nPresen});
+    auto rsPresen = moratorium::openPresentationCheck(db, nPresen);
     if (rsPresen->eof()) {
         throw std::runtime_error("no such presentation in the fixture");
     }
@@ -185,8 +184,7 @@ std::unique_ptr<data::Recordset> openPresentation(data::Database& db, int nPrese
 }
 
 std::unique_ptr<data::Recordset> openPlanilla(data::Database& db, int nPresen) {
-    auto rsPlanilla = db.openRecordset(moratorium::queries::determinationDetail(),
-                                       data::RecordsetKind::Dynaset, {nPresen});
+    auto rsPlanilla = moratorium::openDeterminationDetail(db, nPresen);
     rsPlanilla->moveFirst();
     return rsPlanilla;
 }
