@@ -144,6 +144,22 @@ void Database::readRows(const QString& sql, const QVariantList& params,
     });
 }
 
+std::unique_ptr<RowStream> Database::readRowsInPieces(
+    const QString& sql, const QVariantList& params, int firstRows,
+    const std::function<void()>& restart, const std::function<void(const RowView&)>& row) {
+    std::unique_ptr<Statement> rest;
+    auto run = retry_->run(
+        [&] {
+            restart();
+            rest = std::make_unique<Statement>(db_, sql, params, tableDefs_->attachFailures());
+            if (!RowStream::stepRows(*rest, firstRows, row)) {
+                rest.reset();
+            }
+        },
+        true);
+    return std::make_unique<RowStream>(*retry_, std::move(run), std::move(rest));
+}
+
 std::unique_ptr<Recordset> Database::makeRecordset(const QString& sql, RecordsetKind kind,
                                                    const QVariantList& params) {
     auto statement = std::make_unique<Statement>(db_, sql, params, tableDefs_->attachFailures());

@@ -10,6 +10,7 @@
 #include "DbError.h"
 #include "ReadRetry.h"
 #include "Recordset.h"
+#include "RowStream.h"
 #include "RowView.h"
 #include "TableDefs.h"
 
@@ -42,6 +43,13 @@ class Database {
     void readRows(const QString& sql, const QVariantList& params,
                   const std::function<void()>& restart,
                   const std::function<void(const RowView&)>& row);
+    // The same, handed over a piece at a time: the first firstRows rows now (and again after
+    // restart, as readRows does), the others by the stream's readMore, so that a list read over
+    // a slow share is shown before it is all read.
+    std::unique_ptr<RowStream> readRowsInPieces(const QString& sql, const QVariantList& params,
+                                                int firstRows,
+                                                const std::function<void()>& restart,
+                                                const std::function<void(const RowView&)>& row);
     // Runs reads that must see one state of every dBASE file together (the queries of one
     // computation): when a file changes while they run, they all run again.
     void readTogether(const std::function<void()>& reads) { retry_->run(reads); }

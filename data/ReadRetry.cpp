@@ -40,7 +40,7 @@ QString fileBeingWrittenText(const std::string& problem) {
            QStringLiteral(" (the file is being written by another program or is damaged)");
 }
 
-std::shared_ptr<dbf::ReadRun> ReadRetry::run(const std::function<void()>& attempt) {
+std::shared_ptr<dbf::ReadRun> ReadRetry::run(const std::function<void()>& attempt, bool inPieces) {
     if (outer_) {
         attempt();
         return outer_;
@@ -49,7 +49,7 @@ std::shared_ptr<dbf::ReadRun> ReadRetry::run(const std::function<void()>& attemp
     const Clock::time_point hardStop = giveUp + dbf::kCoarseSettleTime;
     std::chrono::milliseconds pause{10};
     for (;;) {
-        std::shared_ptr<dbf::ReadRun> run = reads_->start();
+        std::shared_ptr<dbf::ReadRun> run = reads_->start(inPieces);
         dbf::ReadProblem problem;
         {
             const CurrentRun current(*reads_, run, outer_);

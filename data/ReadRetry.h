@@ -26,8 +26,9 @@ class ReadRetry {
     // (a new statement, its rows read into a new place). Errors of a run whose reads were good
     // reach the caller as they are. Returns the run of the last attempt. Called inside another
     // attempt, it runs its own once in the outer run: several statements then read the same
-    // state of each file, and a change repeats them all.
-    std::shared_ptr<dbf::ReadRun> run(const std::function<void()>& attempt);
+    // state of each file, and a change repeats them all. inPieces: the attempt reads the first
+    // rows of a statement whose others are read later by readMore.
+    std::shared_ptr<dbf::ReadRun> run(const std::function<void()>& attempt, bool inPieces = false);
 
     // Reads more rows of the statement of an earlier run: its files must still be as that run
     // found them, or the rows read would mix two states (DbError FileBeingWritten).

@@ -32,6 +32,17 @@ class KeptPresentationList {
     // 3078 when the table is not linked).
     std::shared_ptr<const PresentationList> current(data::Database& db);
 
+    // The list when it is at hand without reading t591Pres (kept in memory, or in the store for
+    // the file's state now); null otherwise.
+    std::shared_ptr<const PresentationList> atHand(data::Database& db);
+    // The state of t591Pres now, which a list read from it is kept by; none when it is not
+    // linked or cannot be seen.
+    static std::optional<data::LinkedFileState> fileState(data::Database& db);
+    // A list just read whole from t591Pres, whose state was before when the read began: kept
+    // (and stored) only when that state was settled and the file is still in it.
+    void readFrom(data::Database& db, const std::optional<data::LinkedFileState>& before,
+                  std::shared_ptr<const PresentationList> list);
+
     // How many times the list was read from t591Pres, and loaded from the store.
     std::uint64_t reads() const { return reads_; }
     std::uint64_t loads() const { return loads_; }
@@ -39,6 +50,8 @@ class KeptPresentationList {
     void forget();
 
   private:
+    std::shared_ptr<const PresentationList> atHand(
+        const std::optional<data::LinkedFileState>& state);
     void keep(const data::LinkedFileState& state, std::shared_ptr<const PresentationList> list);
 
     PresentationListStore store_;

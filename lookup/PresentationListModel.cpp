@@ -63,15 +63,31 @@ bool PresentationListModel::canFetchMore(const QModelIndex& parent) const {
 }
 
 void PresentationListModel::fetchMore(const QModelIndex& parent) {
-    if (!canFetchMore(parent)) {
+    if (canFetchMore(parent)) {
+        showRowsTo(shownRows_ + kRowsPerFetch);
+    }
+}
+
+void PresentationListModel::showRowsTo(int count) {
+    const int shown = std::min(static_cast<int>(rows_.size()), count);
+    if (shown <= shownRows_) {
         return;
     }
-    const int shown = std::min(static_cast<int>(rows_.size()), shownRows_ + kRowsPerFetch);
     fetching_ = true;
     beginInsertRows(QModelIndex(), shownRows_, shown - 1);
     shownRows_ = shown;
     endInsertRows();
     fetching_ = false;
+}
+
+int PresentationListModel::rowOf(const QVariant& nPresen) {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (list_->number(rows_[row]) == nPresen) {
+            showRowsTo(static_cast<int>(row) + 1);
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
 }
 
 Qt::ItemFlags PresentationListModel::flags(const QModelIndex& index) const {

@@ -28,6 +28,10 @@ class PresentationListModel : public QAbstractTableModel {
     const QVariant& number(int row) const;
     QVariant name(int row) const;
 
+    // The grid row of presentation nPresen, which the grid is then told of; -1 when it is not
+    // among the rows.
+    int rowOf(const QVariant& nPresen);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -39,6 +43,7 @@ class PresentationListModel : public QAbstractTableModel {
 
   private:
     int listRow(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    void showRowsTo(int count);
 
     std::shared_ptr<const PresentationList> list_;
     std::vector<int> rows_;  // indices into list_, in the grid's order

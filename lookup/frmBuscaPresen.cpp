@@ -4,10 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "KeptPresentationList.h"
+#include "PresentationListLoad.h"
 #include "PresentationListModel.h"
 #include "RecordNavigator.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/CommandButton.h"
 #include "widgets/EnterPressesButtons.h"
 #include "widgets/FixedDialog.h"
@@ -76,27 +79,94 @@ frmBuscaPresen::frmBuscaPresen(data::Database& db, KeptPresentationList& present
     if (opener != nullptr) {
         widgets::CentroFormulario(*opener->window(), *this);
     }
-    showRows([](const PresentationList& list) { return list.all(); });
+    startList();
 }
 
-void frmBuscaPresen::showRows(
-    const std::function<std::vector<int>(const PresentationList&)>& choose) {
+frmBuscaPresen::~frmBuscaPresen() = default;
+
+void frmBuscaPresen::startList() {
     try {
-        const std::shared_ptr<const PresentationList> list = presentations_.current(db_);
-        model_->setRows(list, choose(*list));
+        list_ = presentations_.atHand(db_);
+        if (!list_) {
+            load_ = std::make_unique<PresentationListLoad>(db_, presentations_);
+            list_ = load_->list();
+        }
     } catch (const std::exception& error) {
-        // The rows shown before stay, so the dialog remains usable.
+        load_.reset();
         messages_.showCommandError(this, error);
         return;
     }
-    if (model_->rowCount() > 0) {
-        dbgPresenta_->setCurrentIndex(model_->index(0, 0));
+    showRows(false);
+    if (load_ && load_->finished()) {
+        load_.reset();
+    } else if (load_) {
+        busy_ = std::make_unique<widgets::BusyCursor>(Qt::BusyCursor);
+        QTimer::singleShot(0, this, &frmBuscaPresen::readNextPiece);
+    }
+}
+
+void frmBuscaPresen::readNextPiece() {
+    if (!load_) {
+        return;
+    }
+    try {
+        load_->readPiece();
+    } catch (const std::exception& error) {
+        // The rows read so far stay, so the dialog remains usable.
+        stopLoading();
+        messages_.showCommandError(this, error);
+        return;
+    }
+    if (load_->list() != list_) {
+        list_ = load_->list();
+        showRows(true);
+    }
+    if (load_->finished()) {
+        stopLoading();
+    } else {
+        QTimer::singleShot(0, this, &frmBuscaPresen::readNextPiece);
+    }
+}
+
+void frmBuscaPresen::stopLoading() {
+    load_.reset();
+    busy_.reset();
+}
+
+void frmBuscaPresen::showRows(bool keepPlace) {
+    QVariant place;
+    int placeFromTop = 0;
+    const int current = dbgPresenta_->currentIndex().row();
+    if (keepPlace && current > 0) {
+        place = model_->number(current);
+        placeFromTop = current - std::max(dbgPresenta_->rowAt(0), 0);
+    }
+    model_->setRows(list_, pattern_ ? list_->matching(*pattern_) : list_->all());
+    if (model_->rowCount() <= 0) {
+        return;
+    }
+    const int row = place.isValid() ? std::max(model_->rowOf(place), 0) : 0;
+    dbgPresenta_->setCurrentIndex(model_->index(row, 0));
+    if (row > 0) {
+        dbgPresenta_->scrollTo(model_->index(std::max(row - placeFromTop, 0), 0),
+                               QAbstractItemView::PositionAtTop);
     }
 }
 
 void frmBuscaPresen::Filtro(const QString& searchText) {
-    const QString pattern = QStringLiteral("*") + searchText.toUpper() + QStringLiteral("*");
-    showRows([&pattern](const PresentationList& list) { return list.matching(pattern); });
+    pattern_ = QStringLiteral("*") + searchText.toUpper() + QStringLiteral("*");
+    if (!load_) {
+        try {
+            list_ = presentations_.current(db_);
+        } catch (const std::exception& error) {
+            // The rows shown before stay, so the dialog remains usable.
+            messages_.showCommandError(this, error);
+            return;
+        }
+    }
+    if (list_) {
+        showRows(false);
+    }
 }
 
 void frmBuscaPresen::Seleccionar() {
@@ -108,6 +178,11 @@ void frmBuscaPresen::Seleccionar() {
     result_.cApyNom = model_->name(row).toString();
     model_->clear();
     accept();
+}
+
+void frmBuscaPresen::done(int result) {
+    stopLoading();  // a list left half read is read again at the next opening
+    QDialog::done(result);
 }
 
 clsBuscaPresenta BuscoPresentacion(data::Database& db, KeptPresentationList& presentations,

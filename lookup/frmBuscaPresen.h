@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
+#include <QString>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "clsBuscaPresenta.h"
 
@@ -16,6 +16,7 @@ class Database;
 }
 
 namespace ley5127::widgets {
+class BusyCursor;
 class MessageBoxes;
 }
 
@@ -23,11 +24,14 @@ namespace ley5127::lookup {
 
 class KeptPresentationList;
 class PresentationList;
+class PresentationListLoad;
 class PresentationListModel;
 class RecordNavigator;
 
 // The search dialog: lists every presentation by name, narrows the list as the user types part
-// of a name, and writes the chosen presentation into the result holder.
+// of a name, and writes the chosen presentation into the result holder. A list that is not at
+// hand is read a piece at a time: the first screen shows at once, under the busy pointer, and the
+// rest fills in while the clerk types and scrolls.
 class frmBuscaPresen : public QDialog {
     Q_OBJECT
 
@@ -37,6 +41,7 @@ class frmBuscaPresen : public QDialog {
     frmBuscaPresen(data::Database& db, KeptPresentationList& presentations,
                    clsBuscaPresenta& result, const widgets::MessageBoxes& messages,
                    QWidget* opener);
+    ~frmBuscaPresen() override;
 
     QLineEdit& txtBusca() const { return *txtBusca_; }
     QTableView& dbgPresenta() const { return *dbgPresenta_; }
@@ -46,11 +51,18 @@ class frmBuscaPresen : public QDialog {
 
     void Filtro(const QString& searchText);
     void Seleccionar();
+    void done(int result) override;
+
+    // Whether the list is still being read: the rows shown are those read so far.
+    bool isLoading() const { return load_ != nullptr; }
 
   private:
-    // Shows the rows chosen from the list as t591Pres holds it now; a failure is reported and
-    // leaves the rows shown before.
-    void showRows(const std::function<std::vector<int>(const PresentationList&)>& choose);
+    void startList();
+    void readNextPiece();
+    void stopLoading();
+    // Shows the rows the search text chooses from list_. keepPlace: the list only grew, so the
+    // presentation the clerk moved to stays current, at its place in the grid.
+    void showRows(bool keepPlace);
 
     data::Database& db_;
     KeptPresentationList& presentations_;
@@ -62,6 +74,10 @@ class frmBuscaPresen : public QDialog {
     RecordNavigator* datPresenta_;
     QPushButton* cmdSeleccionar_;
     QPushButton* cmdCerrar_;
+    std::shared_ptr<const PresentationList> list_;  // what the rows are chosen from
+    std::optional<QString> pattern_;                // none: every row, the nameless too
+    std::unique_ptr<PresentationListLoad> load_;
+    std::unique_ptr<widgets::BusyCursor> busy_;
 };
 
 // Opens the search dialog modally over the opener and returns its result: the chosen

@@ -5,11 +5,37 @@
 
 namespace ley5127::moratorium {
 
+namespace {
+
+std::function<void(const data::RowView&)> presentationNameRow(
+    const PresentationName& presentation) {
+    return [&presentation](const data::RowView& row) {
+        presentation(row.value(0), row.text(1));
+    };
+}
+
+}  // namespace
+
 void readPresentationNames(data::Database& db, const std::function<void()>& restart,
                            const PresentationName& presentation) {
-    db.readRows(
-        queries::presentationNames(), {}, restart,
-        [&presentation](const data::RowView& row) { presentation(row.value(0), row.text(1)); });
+    db.readRows(queries::presentationNames(), {}, restart, presentationNameRow(presentation));
+}
+
+PresentationNamePieces::PresentationNamePieces(data::Database& db, int firstRows,
+                                               const std::function<void()>& restart,
+                                               PresentationName presentation)
+    : presentation_(std::move(presentation)),
+      stream_(db.readRowsInPieces(queries::presentationNames(), {}, firstRows, restart,
+                                  presentationNameRow(presentation_))) {}
+
+PresentationNamePieces::~PresentationNamePieces() = default;
+
+bool PresentationNamePieces::readMore(int maxRows) {
+    return stream_->readMore(maxRows, presentationNameRow(presentation_));
+}
+
+bool PresentationNamePieces::finished() const {
+    return stream_->finished();
 }
 
 std::unique_ptr<data::Recordset> openPresentationCheck(data::Database& db, int nPresen) {

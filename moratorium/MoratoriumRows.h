@@ -12,6 +12,7 @@
 namespace ley5127::data {
 class Database;
 class Recordset;
+class RowStream;
 }  // namespace ley5127::data
 
 // The statements the windows run on the linked moratorium tables, each over its query text.
@@ -24,6 +25,26 @@ using PresentationName =
     std::function<void(const QVariant& nPresen, std::optional<std::string_view> cApyNom)>;
 void readPresentationNames(data::Database& db, const std::function<void()>& restart,
                            const PresentationName& presentation);
+
+// The same, handed a piece at a time: the first firstRows at once (and again after restart),
+// the others by readMore, so that the list is shown before it is all read.
+class PresentationNamePieces {
+  public:
+    PresentationNamePieces(data::Database& db, int firstRows, const std::function<void()>& restart,
+                           PresentationName presentation);
+    ~PresentationNamePieces();
+    PresentationNamePieces(const PresentationNamePieces&) = delete;
+    PresentationNamePieces& operator=(const PresentationNamePieces&) = delete;
+
+    // Hands up to maxRows more; false once all have been handed. Throws DbError
+    // FileBeingWritten when t591Pres changed since the first piece (read them again).
+    bool readMore(int maxRows);
+    bool finished() const;
+
+  private:
+    PresentationName presentation_;
+    std::unique_ptr<data::RowStream> stream_;
+};
 
 // The presentation check query for nPresen: one row with the locality, or none.
 std::unique_ptr<data::Recordset> openPresentationCheck(data::Database& db, int nPresen);

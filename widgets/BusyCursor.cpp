@@ -5,8 +5,8 @@
 
 namespace ley5127::widgets {
 
-BusyCursor::BusyCursor() {
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+BusyCursor::BusyCursor(Qt::CursorShape shape) {
+    QApplication::setOverrideCursor(QCursor(shape));
 }
 
 BusyCursor::~BusyCursor() {

@@ -65,11 +65,18 @@ KeystrokeTimes timeTyping(Keystroke&& keystroke) {
     return {best[best.size() / 2], best.back()};
 }
 
+void waitForTheWholeList(const frmBuscaPresen& dialog) {
+    while (dialog.isLoading()) {
+        QApplication::processEvents();
+    }
+}
+
 KeystrokeTimes typingInTheDialog(ley5127::data::Database& db) {
     const ley5127::widgets::MessageBoxes messages;
     clsBuscaPresenta result;
     KeptPresentationList presentations;
     frmBuscaPresen dialog(db, presentations, result, messages, nullptr);
+    waitForTheWholeList(dialog);
     // setText runs the filter at once, as a keystroke does.
     return timeTyping([&](const QString& text) { dialog.txtBusca().setText(text); });
 }
@@ -85,14 +92,26 @@ KeystrokeTimes typingAsAQuery(ley5127::data::Database& db) {
     });
 }
 
-double openingShown(ley5127::data::Database& db, KeptPresentationList& presentations) {
+// From the command to the first screen painted, and to the whole list in the dialog (the same
+// when the list was at hand).
+struct Opening {
+    double shown = 0;
+    double whole = 0;
+};
+
+Opening openingShown(ley5127::data::Database& db, KeptPresentationList& presentations) {
     const ley5127::widgets::MessageBoxes messages;
-    return secondsOf([&] {
-        clsBuscaPresenta result;
-        frmBuscaPresen dialog(db, presentations, result, messages, nullptr);
-        dialog.show();
-        QApplication::processEvents();
-    });
+    clsBuscaPresenta result;
+    std::unique_ptr<frmBuscaPresen> dialog;
+    Opening opening;
+    const Clock::time_point start = Clock::now();
+    dialog = std::make_unique<frmBuscaPresen>(db, presentations, result, messages, nullptr);
+    dialog->show();
+    QApplication::processEvents();
+    opening.shown = secondsBetween(start, Clock::now());
+    waitForTheWholeList(*dialog);
+    opening.whole = secondsBetween(start, Clock::now());
+    return opening;
 }
 
 // Medians of kOpenings openings with no list kept anywhere, with the list kept on disk by an
@@ -101,6 +120,7 @@ struct Openings {
     double kept = 0;
     double onDisk = 0;
     double first = 0;
+    double firstWhole = 0;
     int presentations = 0;
     StepTimings steps;
 };
@@ -113,12 +133,15 @@ Openings timeOpenings(ley5127::data::Database& db, const QString& storeFolder) {
     std::vector<double> keptTimes;
     std::vector<double> onDiskTimes;
     std::vector<double> firstTimes;
+    std::vector<double> firstWholeTimes;
     for (int run = 0; run < kOpenings; ++run) {
         KeptPresentationList none;
-        firstTimes.push_back(openingShown(db, none));
+        const Opening first = openingShown(db, none);
+        firstTimes.push_back(first.shown);
+        firstWholeTimes.push_back(first.whole);
         KeptPresentationList nextRun{PresentationListStore(storeFolder)};
-        onDiskTimes.push_back(openingShown(db, nextRun));
-        keptTimes.push_back(openingShown(db, nextRun));
+        onDiskTimes.push_back(openingShown(db, nextRun).whole);
+        keptTimes.push_back(openingShown(db, nextRun).whole);
 
         // The same work step by step.
         const ley5127::widgets::MessageBoxes messages;
@@ -145,6 +168,7 @@ Openings timeOpenings(ley5127::data::Database& db, const QString& storeFolder) {
     openings.kept = median(keptTimes);
     openings.onDisk = median(onDiskTimes);
     openings.first = median(firstTimes);
+    openings.firstWhole = median(firstWholeTimes);
     return openings;
 }
 
@@ -175,9 +199,13 @@ int runSearch(const BenchArguments& arguments) {
     std::printf("Opening the dialog, step by step (median of %d):\n", kOpenings);
     openings.steps.print();
     std::printf(
-        "Opening the dialog with no list kept (the first on this computer): %.1f ms (median of "
-        "%d)\n",
+        "Opening the dialog with no list kept (the first on this computer), its first screen: "
+        "%.1f ms (median of %d)\n",
         openings.first * 1e3, kOpenings);
+    std::printf(
+        "Opening the dialog with no list kept (the first on this computer), the whole list: "
+        "%.1f ms (median of %d)\n",
+        openings.firstWhole * 1e3, kOpenings);
     const bool firstPasses = printBound(
         "Opening the dialog, the first in a run (list kept on disk, median of 5)", openings.onDisk,
         openings.presentations > kOfficePresentations ? kLargeFirstOpeningLimit

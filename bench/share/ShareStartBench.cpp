@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 #include "BenchClock.h"
 #include "BenchMain.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int kInstalment = 2;
 constexpr int kDefaultPresentation = 50'000;
+// The search dialog's first screen of names, even on a computer that never read the data.
+constexpr double kFirstScreenLimit = 0.5;
 
 // The mount's byte counts per file (empty when the folder is not a throttled mount).
 QJsonObject bytesRead(const QString& dataFolder) {
@@ -48,11 +51,11 @@ QJsonObject bytesRead(const QString& dataFolder) {
 
 // Times one step and prints it with what it read from each file.
 template <class Work>
-void step(const char* name, const QString& dataFolder, Work&& work) {
+double step(const char* name, const QString& dataFolder, Work&& work) {
     const QJsonObject before = bytesRead(dataFolder);
     const double seconds = bench::secondsOf(work);
     const QJsonObject after = bytesRead(dataFolder);
-    std::printf("%-28s %8.0f ms", name, seconds * 1e3);
+    std::printf("%-50s %8.0f ms", name, seconds * 1e3);
     for (auto it = after.begin(); it != after.end(); ++it) {
         const double read = it.value().toDouble() - before.value(it.key()).toDouble();
         if (read > 0) {
@@ -60,6 +63,7 @@ void step(const char* name, const QString& dataFolder, Work&& work) {
         }
     }
     std::printf("\n");
+    return seconds;
 }
 
 int runStart(const bench::BenchArguments& arguments) {
@@ -79,6 +83,7 @@ int runStart(const bench::BenchArguments& arguments) {
     // next.
     lookup::KeptPresentationList presentations{
         lookup::PresentationListStore(lookup::PresentationListStore::defaultFolder())};
+    bool firstScreenOk = true;
     if (coupon) {
         PaintingDevice device;
         coupon::FrmInd5127 window(*db, nullptr,
@@ -92,19 +97,30 @@ int runStart(const bench::BenchArguments& arguments) {
         step("first coupon", dataFolder, [&] { command->click(); });
         step("second coupon", dataFolder, [&] { command->click(); });
     } else {
-        step("search dialog opened", dataFolder, [&] {
-            lookup::clsBuscaPresenta result;
-            lookup::frmBuscaPresen dialog(*db, presentations, result, messages, nullptr);
-            dialog.show();
-            QApplication::processEvents();
+        lookup::clsBuscaPresenta result;
+        std::unique_ptr<lookup::frmBuscaPresen> dialog;
+        const double shown =
+            step("search dialog opened: its first screen painted", dataFolder, [&] {
+                dialog = std::make_unique<lookup::frmBuscaPresen>(*db, presentations, result,
+                                                                  messages, nullptr);
+                dialog->show();
+                QApplication::processEvents();
+            });
+        step("the rest of the list filled in", dataFolder, [&] {
+            while (dialog->isLoading()) {
+                QApplication::processEvents();
+            }
         });
+        firstScreenOk = shown <= kFirstScreenLimit;
+        std::printf("The search's first screen: %.0f ms, limit %.0f ms: %s\n", shown * 1e3,
+                    kFirstScreenLimit * 1e3, firstScreenOk ? "ok" : "TOO SLOW");
     }
     if (!messages.messages().isEmpty()) {
         std::fprintf(stderr, "the window showed: %s\n",
                      qPrintable(messages.messages().first().text));
         return 1;
     }
-    return 0;
+    return firstScreenOk ? 0 : 1;
 }
 
 }  // namespace

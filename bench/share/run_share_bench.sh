@@ -1,7 +1,8 @@
 #!/bin/sh
 # The program started on the office-scale moratorium folder behind a share-like mount (12 MB/s,
 # 0.5 ms per read call, bytes counted per file): with no index cache, with the cache left warm
-# by the previous start, opening the search dialog (first, then again at the next start), and
+# by the previous start, opening the search dialog (first, then again at the next start: its
+# first screen, bound 500 ms, then the rest of the list filling in), and
 # after 1,000 debt lines were appended; then a start on local disk, with no cache for that
 # folder and then warm. Needs root, /dev/fuse, fuse3 and python3-fusepy
 # (scripts/install-deps.sh bench).
@@ -9,8 +10,8 @@
 #     bench/share/run_share_bench.sh [BUILD_DIR [DATA_FOLDER]]
 #
 # BUILD_DIR defaults to build-bench (Release, benchmarks on); DATA_FOLDER to the data that
-# bench/coupon/run_coupon_bench.sh generates there. The folder is copied first: the append
-# changes the copy only.
+# bench/coupon/run_coupon_bench.sh generates there. Exits 1 when a bound is not met. The folder
+# is copied first: the append changes the copy only.
 set -eu
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -48,8 +49,9 @@ until [ -f "$work/share/.bytes-read" ]; do
     sleep 0.1
 done
 
+status=0
 start() {
-    (cd "$work/run" && XDG_CACHE_HOME=$work/cache "$bench" "$@")
+    (cd "$work/run" && XDG_CACHE_HOME=$work/cache "$bench" "$@") || status=1
 }
 
 echo "== On the share, no index cache (the first start on this computer)"
@@ -67,3 +69,4 @@ start "$work/share" coupon
 echo "== On local disk, no cache for this folder, then cache warm"
 start "$work/Datos" coupon
 start "$work/Datos" coupon
+exit $status

@@ -673,7 +673,8 @@ int xFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char* idxStr, int arg
         }
         c.lookup = false;
         c.end = s.header.recordCount;
-        if (idxNum == 0 && idxStr != nullptr) {
+        const ReadRun* run = currentRun(vt);
+        if (idxNum == 0 && idxStr != nullptr && (run == nullptr || !run->inPieces())) {
             readFromCopy(c, idxStr);
         }
         return settleScan(c);

@@ -41,8 +41,8 @@ ReadProblem ReadRun::check() {
     return ReadProblem{recent, wait};
 }
 
-std::shared_ptr<ReadRun> FileReads::start() {
-    current_ = std::make_shared<ReadRun>(++lastId_);
+std::shared_ptr<ReadRun> FileReads::start(bool inPieces) {
+    current_ = std::make_shared<ReadRun>(++lastId_, inPieces);
     return current_;
 }
 

@@ -32,8 +32,11 @@ struct ReadProblem {
 
 class ReadRun {
   public:
-    explicit ReadRun(std::uint64_t id) : id_(id) {}
+    ReadRun(std::uint64_t id, bool inPieces) : id_(id), inPieces_(inPieces) {}
     std::uint64_t id() const { return id_; }
+    // The statement is read a piece at a time, each piece as soon as it is read: no table of the
+    // run reads its whole file before its first row (a local copy of some columns is made so).
+    bool inPieces() const { return inPieces_; }
 
     // The run reads this snapshot of its file; its stamp was taken at pinnedNs.
     void pin(std::shared_ptr<Snapshot> snapshot, std::int64_t pinnedNs);
@@ -50,6 +53,7 @@ class ReadRun {
         std::chrono::nanoseconds wait;
     };
     std::uint64_t id_;
+    bool inPieces_;
     std::vector<Pin> pins_;
     std::string problem_;
 };
@@ -57,7 +61,7 @@ class ReadRun {
 // The runs of one connection: the current one is where its tables pin their files.
 class FileReads {
   public:
-    std::shared_ptr<ReadRun> start();
+    std::shared_ptr<ReadRun> start(bool inPieces = false);
     // Makes a run current again, to read more rows of its statement; null: no run.
     void resume(std::shared_ptr<ReadRun> run) { current_ = std::move(run); }
     ReadRun* current() const { return current_.get(); }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include "data/dbf/DbaseModuleStats.h"
 #include "moratorium/ModUtiles.h"
 #include "moratorium/SystemLocation.h"
+#include "support/DbfFixture.h"
 #include "support/HostTool.h"
 #include "support/TestDatabase.h"
 
@@ -113,4 +117,52 @@ TEST(LinkedTables, SourceFileMatchedWithoutRegardToCase) {
                                            RecordsetKind::Snapshot, {5});
     ASSERT_EQ(rows->recordCount(), 1);
     EXPECT_EQ(rows->field("CNOMLOC").toString(), "SAN MIGUEL");
+}
+
+// A read in pieces hands its first rows before it reads the rest of the file (a scan of a few
+// columns otherwise copies them from the whole file first), and a file copied over between two
+// pieces is error 3045, so the read starts again rather than mixing two files.
+TEST(LinkedTables, ReadInPiecesReadsTheFileAsItGoes) {
+    using ley5127::data::RowView;
+    using ley5127::data::dbf::indexCacheStats;
+    QList<QVariantMap> rows;
+    QList<int> all;
+    for (int n = 1; n <= 500; ++n) {
+        rows.append({{"NPRESEN", n}, {"CAPYNOM", QStringLiteral("NOMBRE %1").arg(n)}});
+        all << n;
+    }
+    TestDatabase scratch;
+    const QString folder = scratch.linkMoratorium({{"t591Pres", rows}});
+    ley5127::data::Database& db = scratch.db();
+    const QString sql = "SELECT nPresen, cApyNom FROM t591Pres";
+    QList<int> numbers;
+    const auto restart = [&numbers] { numbers.clear(); };
+    const auto row = [&numbers](const RowView& view) { numbers << view.value(0).toInt(); };
+    const auto copiesMade = [] { return indexCacheStats().passes + indexCacheStats().loads; };
+
+    ley5127::data::dbf::clearIndexCache();
+    const auto before = copiesMade();
+    const auto pieces = db.readRowsInPieces(sql, {}, 10, restart, row);
+    EXPECT_EQ(numbers.size(), 10);
+    while (pieces->readMore(100, row)) {
+    }
+    EXPECT_TRUE(pieces->finished());
+    EXPECT_EQ(numbers, all);
+    EXPECT_EQ(copiesMade(), before);
+    db.readRows(sql, {}, restart, row);  // the same read at once copies the two columns
+    EXPECT_EQ(numbers, all);
+    EXPECT_EQ(copiesMade(), before + 1);
+
+    const auto changed = db.readRowsInPieces(sql, {}, 10, restart, row);
+    QTemporaryDir other;
+    ley5127::testing::writeDbfTables(other.path(), {{"t591Pres", rows.mid(0, 20)}});
+    const QString path = QDir(folder).filePath("t591Pres.dbf");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(QDir(other.path()).filePath("t591Pres.dbf"), path));
+    try {
+        changed->readMore(100, row);
+        ADD_FAILURE() << "the piece after the change was read";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), ley5127::data::ErrorNumber::FileBeingWritten);
+    }
 }

@@ -1,4 +1,5 @@
 // The search dialog driven as a clerk uses it, on tables written by python3-dbf.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -14,6 +15,8 @@
 
 using ley5127::lookup::clsBuscaPresenta;
 using ley5127::lookup::frmBuscaPresen;
+using ley5127::testing::NameOrder;
+using ley5127::testing::numberedName;
 using ley5127::testing::TestDatabase;
 using ley5127::widgets::MessageRecorder;
 
@@ -188,6 +191,7 @@ class FrmBuscaPresenTest : public QObject {
         clsBuscaPresenta result;
         frmBuscaPresen dialog(office.db(), *presentations_, result, boxes_, nullptr);
         dialog.show();
+        QTRY_VERIFY(!dialog.isLoading());
         QAbstractItemModel* model = dialog.dbgPresenta().model();
         QVERIFY(model->rowCount() < 2000);
         dialog.datPresenta().moveLast();
@@ -197,7 +201,54 @@ class FrmBuscaPresenTest : public QObject {
         QCOMPARE(result.cApyNom, ley5127::testing::numberedName(2000));
     }
 
+    // A list that is not at hand shows its first rows under the busy pointer and fills in; the
+    // presentation the clerk moved to stays current, and the finished list is the whole one.
+    void aListNotAtHandFillsInAndKeepsTheClerksPlace() {
+        TestDatabase office;
+        ley5127::testing::linkLongPresentationList(office, kFillIn, NameOrder::Reversed);
+        clsBuscaPresenta result;
+        frmBuscaPresen dialog(office.db(), *presentations_, result, boxes_, nullptr);
+        dialog.show();
+        QVERIFY(dialog.isLoading());
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QAbstractItemModel* model = dialog.dbgPresenta().model();
+        QVERIFY(model->index(0, 1).data().toString() != numberedName(1));  // a part of the list
+        dialog.dbgPresenta().setCurrentIndex(model->index(3, 0));
+        const QVariant chosen = model->index(3, 0).data();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isLoading(), 20000);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(model->index(dialog.dbgPresenta().currentIndex().row(), 0).data(), chosen);
+        QCOMPARE(model->index(0, 1).data().toString(), numberedName(1));
+        dialog.datPresenta().moveLast();
+        QCOMPARE(model->rowCount(), kFillIn);
+        QCOMPARE(presentations_->reads(), 1U);
+        QVERIFY(presentations_->atHand(office.db()) != nullptr);  // kept for the next opening
+    }
+
+    // Typed while the list fills in, a search shows the rows read so far, then all it finds.
+    void aSearchTypedWhileTheListFillsInFindsEveryName() {
+        TestDatabase office;
+        ley5127::testing::linkLongPresentationList(office, kFillIn, NameOrder::Reversed);
+        clsBuscaPresenta result;
+        frmBuscaPresen dialog(office.db(), *presentations_, result, boxes_, nullptr);
+        dialog.show();
+        QVERIFY(dialog.isLoading());
+        typeText(dialog, "99");
+        QStringList expected;
+        for (int n = 1; n <= kFillIn; ++n) {
+            if (numberedName(n).contains("99")) {
+                expected << numberedName(n);
+            }
+        }
+        QVERIFY(shownNames(dialog).size() < expected.size());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isLoading(), 20000);
+        QCOMPARE(shownNames(dialog), expected);
+    }
+
   private:
+    static constexpr int kFillIn = 6000;  // more than the first piece and its next
     std::unique_ptr<TestDatabase> scratch_;
     std::unique_ptr<ley5127::lookup::KeptPresentationList> presentations_;
     const ley5127::widgets::MessageBoxes boxes_;  // the program's own, for a dialog that shows none

@@ -15,6 +15,7 @@
 #include "data/LinkedFileState.h"
 #include "data/SealedBytes.h"
 #include "lookup/KeptPresentationList.h"
+#include "lookup/PresentationListLoad.h"
 #include "support/DbfFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -296,4 +297,52 @@ TEST_F(KeptOnDisk, ADamagedOrForeignStoredListIsIgnoredAndWrittenAgain) {
     const Run foreign = nextRun();
     EXPECT_EQ(foreign.rows, first);
     EXPECT_EQ(foreign.reads, 1U);
+}
+
+// Read in pieces, the list grows in the list's order and ends as the list read at once, kept as
+// that one is; a file copied over between two pieces is read again from its start.
+TEST(PresentationListLoad, EndsAsTheListReadAtOnceAndIsKept) {
+    Named rows;
+    for (int n = 1; n <= 700; ++n) {
+        // Names repeat, and run against the file's order; one presentation has none.
+        static const char* const names[] = {"ZÁRATE", "ÑANDÚ SA", "NUÑEZ", "ABAD", "ÁBALOS"};
+        rows.append({n, n == 350 ? nullptr : names[(700 - n) % 5]});
+    }
+    QList<QVariantMap> maps = presentations(rows);
+    maps[349].remove("CAPYNOM");
+    for (const bool changedBetweenPieces : {false, true}) {
+        SCOPED_TRACE(changedBetweenPieces ? "changed between pieces" : "unchanged");
+        TestDatabase scratch;
+        const QString path =
+            QDir(scratch.linkMoratorium({{"t591Pres", maps}})).filePath("t591Pres.dbf");
+        letTheFileSettle();
+        KeptPresentationList kept;
+        ley5127::lookup::PresentationListLoad load(scratch.db(), kept,
+                                                   {100, std::chrono::milliseconds(0)});
+        EXPECT_FALSE(load.finished());
+        EXPECT_EQ(load.list()->size(), 100);
+        const Named now = changedBetweenPieces ? Named{{9, "MÉNDEZ"}, {8, "ABAD"}} : rows;
+        if (changedBetweenPieces) {
+            change(path, now, false);
+        }
+        int pieces = 1;
+        int shown = load.list()->size();
+        while (!load.finished()) {
+            load.readPiece();
+            if (!changedBetweenPieces) {
+                EXPECT_GE(load.list()->size(), shown);
+            }
+            shown = load.list()->size();
+            ++pieces;
+        }
+        EXPECT_GT(pieces, changedBetweenPieces ? 1 : 3);
+        TestDatabase fresh;
+        fresh.linkMoratorium({{"t591Pres", changedBetweenPieces ? presentations(now) : maps}});
+        const QStringList atOnce = rowsOf(*KeptPresentationList().current(fresh.db()));
+        EXPECT_EQ(rowsOf(*load.list()), atOnce);
+        if (!changedBetweenPieces) {
+            EXPECT_EQ(kept.reads(), 1U);
+            EXPECT_EQ(kept.atHand(scratch.db()), load.list());
+        }
+    }
 }
