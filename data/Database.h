@@ -47,8 +47,7 @@ class Database {
     // restart, as readRows does), the others by the stream's readMore, so that a list read over
     // a slow share is shown before it is all read.
     std::unique_ptr<RowStream> readRowsInPieces(const QString& sql, const QVariantList& params,
-                                                int firstRows,
-                                                const std::function<void()>& restart,
+                                                int firstRows, const std::function<void()>& restart,
                                                 const std::function<void(const RowView&)>& row);
     // Runs reads that must see one state of every dBASE file together (the queries of one
     // computation): when a file changes while they run, they all run again.

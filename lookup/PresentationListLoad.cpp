@@ -62,8 +62,8 @@ void PresentationListLoad::readPiece() {
     const double took = std::chrono::duration<double>(Clock::now() - began).count();
     const double wanted = std::chrono::duration<double>(pace_.piece).count();
     const double scaled = took > 0 ? pieceRows_ * wanted / took : kMostPieceRows;
-    pieceRows_ = static_cast<int>(
-        std::clamp(scaled, static_cast<double>(kFewestPieceRows), static_cast<double>(kMostPieceRows)));
+    pieceRows_ = static_cast<int>(std::clamp(scaled, static_cast<double>(kFewestPieceRows),
+                                             static_cast<double>(kMostPieceRows)));
     orderIfGrown();
 }
 

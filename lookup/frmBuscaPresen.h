@@ -18,7 +18,7 @@ class Database;
 namespace ley5127::widgets {
 class BusyCursor;
 class MessageBoxes;
-}
+}  // namespace ley5127::widgets
 
 namespace ley5127::lookup {
 

@@ -9,9 +9,7 @@ namespace {
 
 std::function<void(const data::RowView&)> presentationNameRow(
     const PresentationName& presentation) {
-    return [&presentation](const data::RowView& row) {
-        presentation(row.value(0), row.text(1));
-    };
+    return [&presentation](const data::RowView& row) { presentation(row.value(0), row.text(1)); };
 }
 
 }  // namespace
