@@ -164,7 +164,9 @@ void printPeakMemory(data::Database& db) {
     lookup::KeptPresentationList presentations;
     lookup::frmBuscaPresen dialog(db, presentations, result, boxes, nullptr);
     dialog.show();
-    QApplication::processEvents();
+    do {
+        QApplication::processEvents();
+    } while (dialog.isLoading());
     if (const auto peak = bench::peakResidentBytes()) {
         std::printf("Peak resident memory after the coupons and the search dialog: %.1f MB\n",
                     static_cast<double>(*peak) / 1e6);
