@@ -5,6 +5,7 @@
 #include <QDir>
 #include <stdexcept>
 
+#include "data/LocalDatabaseFile.h"
 #include "data/dbf/DbaseModule.h"
 
 namespace ley5127::bench {
@@ -51,8 +52,9 @@ const QStringList& BenchDatabases::tables() {
 }
 
 std::unique_ptr<data::Database> BenchDatabases::openScratch(const QString& fileName) const {
+    // Made as the build makes the program's: an empty file is not a database the adapter opens.
     const QString path = scratchFolder_ + '/' + fileName;
-    createEmptyDatabase(path);
+    data::createLocalDatabaseFile(path, QStringLiteral(LEY5127_SCHEMA_FILE));
     return data::Database::open(path);
 }
 
@@ -81,6 +83,7 @@ data::Database& BenchDatabases::unindexed() {
 
 data::Database& BenchDatabases::native() {
     if (!native_) {
+        // Empty until the copies of the tables are attached into it.
         const QString path = scratchFolder_ + QStringLiteral("/native.db");
         createEmptyDatabase(path);
         sqlite3* source = linked().handle();

@@ -188,8 +188,15 @@ struct IndexBuilder {
     EqualityIndex& index;
     std::vector<std::uint32_t> counts;  // per key id
     const EqualityIndex* base = nullptr;
-    std::vector<std::uint32_t> rowIds;  // the records added, in file order
-    std::vector<std::uint32_t> keyIds;
+    // The records added, in file order, as runs of consecutive records with one key: the
+    // moratorium programs write a presentation's lines together, so a file of millions of
+    // records is a few hundred thousand runs, and the pass writes little besides the index.
+    struct Run {
+        std::uint32_t firstRow;
+        std::uint32_t count;
+        std::uint32_t keyId;
+    };
+    std::vector<Run> runs;
     bool havePrevious = false;
     std::uint64_t previousKey = 0;
     std::uint32_t previousId = 0;
@@ -252,8 +259,12 @@ struct IndexBuilder {
             havePrevious = true;
         }
         ++counts[previousId];
-        rowIds.push_back(row);
-        keyIds.push_back(previousId);
+        if (!runs.empty() && runs.back().keyId == previousId &&
+            runs.back().firstRow + runs.back().count == row) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({row, 1, previousId});
+        }
     }
 
     // Groups the records by key, keeping file order within a key: the base's records of a key
@@ -280,8 +291,11 @@ struct IndexBuilder {
                 }
             }
         }
-        for (std::size_t i = 0; i < rowIds.size(); ++i) {
-            index.rows_[next[keyIds[i]]++] = rowIds[i];
+        for (const Run& run : runs) {
+            std::uint32_t& place = next[run.keyId];
+            for (std::uint32_t i = 0; i < run.count; ++i) {
+                index.rows_[place++] = run.firstRow + i;
+            }
         }
     }
 };
@@ -353,12 +367,10 @@ std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSou
         pass.from = task.base ? std::min(task.baseRecords, header.recordCount) : 0;
         pass.index = std::make_shared<EqualityIndex>();
         pass.builder = std::make_unique<IndexBuilder>(*pass.index, task.base.get());
-        pass.builder->rowIds.reserve(static_cast<std::size_t>(header.recordCount - pass.from));
-        pass.builder->keyIds.reserve(static_cast<std::size_t>(header.recordCount - pass.from));
         from = std::min(from, pass.from);
     }
 
-    RecordReader reader(header, source, 1024 * 1024);
+    RecordReader reader(header, source);
     for (std::uint64_t r = from; r < header.recordCount; ++r) {
         const std::uint8_t* record = reader.fetch(r);
         if (record == nullptr) {
