@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "PresentationList.h"
+#include "common/BoundedCacheFolder.h"
 #include "data/LinkedFileState.h"
 #include "data/SealedBytes.h"
 
@@ -57,6 +58,7 @@ std::shared_ptr<const PresentationList> PresentationListStore::load(
         return nullptr;
     }
     const QByteArray bytes = file.readAll();
+    common::BoundedCacheFolder::markUsed(file);
     std::optional<data::ByteReader> r = data::unsealedBytes(bytes, kMagic, kVersion);
     std::string_view token;
     std::vector<std::uint8_t> kinds;
@@ -146,7 +148,10 @@ void PresentationListStore::save(const data::LinkedFileState& state,
     QSaveFile file(fileFor(state.path));
     if (file.open(QIODevice::WriteOnly)) {
         file.write(data::sealedBytes(kMagic, kVersion, w.bytes()));
-        file.commit();
+        if (file.commit()) {
+            // "*.list*" takes in the half-written files of a process that stopped.
+            common::BoundedCacheFolder(folder_, QStringLiteral("*.list*"), boundBytes_).trim();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 namespace ley5127::data {
@@ -15,11 +16,16 @@ class PresentationList;
 // t591Pres, which may be on a share), one file for each t591Pres by its canonical path. A stored
 // list serves only the exact state of the file it was read from (path, stamp and fixed header
 // bytes); a file that is short, altered, of another layout or written for another state is
-// ignored, and the next save writes it again.
+// ignored, and the next save writes it again. The folder is kept under a size bound, the lists
+// least recently used going first.
 class PresentationListStore {
   public:
+    // About eight lists of half a million presentations.
+    static constexpr std::int64_t kDefaultBoundBytes = 256LL * 1024 * 1024;
+
     // folder empty: nothing is stored.
-    explicit PresentationListStore(QString folder) : folder_(std::move(folder)) {}
+    explicit PresentationListStore(QString folder, std::int64_t boundBytes = kDefaultBoundBytes)
+        : folder_(std::move(folder)), boundBytes_(boundBytes) {}
 
     // The platform's cache folder of this user, for the search lists.
     static QString defaultFolder();
@@ -34,6 +40,7 @@ class PresentationListStore {
 
   private:
     QString folder_;
+    std::int64_t boundBytes_;
 };
 
 }  // namespace ley5127::lookup

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/BoundedCacheFolder.h"
 #include "data/dbf/ByteRecords.h"
 
 namespace ley5127::data::dbf {
@@ -108,8 +109,7 @@ QByteArray IndexStore::read(const std::string& path, const std::string& what) co
         return {};
     }
     QByteArray bytes = file.readAll();
-    // Marks it recently used, for trim().
-    file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    common::BoundedCacheFolder::markUsed(file);
     return bytes;
 }
 
@@ -195,19 +195,8 @@ void IndexStore::saveCopy(const std::string& path, const StoredCopy& stored) con
 }
 
 void IndexStore::trim() const {
-    if (folder_.isEmpty()) {
-        return;  // nothing stored (and QDir would list the working folder)
-    }
-    const QFileInfoList files =
-        QDir(folder_).entryInfoList({QStringLiteral("*.idx*")}, QDir::Files, QDir::Time);
-    std::int64_t total = 0;
-    // Newest first; "*.idx*" takes in the half-written files of a process that stopped.
-    for (const QFileInfo& info : files) {
-        total += info.size();
-        if (total > boundBytes_) {
-            QFile::remove(info.absoluteFilePath());
-        }
-    }
+    // "*.idx*" takes in the half-written files of a process that stopped.
+    common::BoundedCacheFolder(folder_, QStringLiteral("*.idx*"), boundBytes_).trim();
 }
 
 }  // namespace ley5127::data::dbf

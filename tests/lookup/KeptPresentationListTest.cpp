@@ -3,6 +3,7 @@
 // file over it.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -345,4 +346,49 @@ TEST(PresentationListLoad, EndsAsTheListReadAtOnceAndIsKept) {
             EXPECT_EQ(kept.atHand(scratch.db()), load.list());
         }
     }
+}
+
+// The store's folder stays under its bound: the list least recently used goes first.
+TEST(PresentationListStore, StaysUnderItsBoundDroppingTheLeastRecentlyUsed) {
+    TestDatabase a;
+    TestDatabase b;
+    TestDatabase c;
+    const auto link = [](TestDatabase& scratch, const char* name) {
+        return QFileInfo(QDir(scratch.linkMoratorium({{"t591Pres", presentations({{1, name}})}}))
+                             .filePath("t591Pres.dbf"))
+            .canonicalFilePath();
+    };
+    const QString pathA = link(a, "AAAA");
+    const QString pathB = link(b, "BBBB");
+    const QString pathC = link(c, "CCCC");
+    letTheFileSettle();
+    QTemporaryDir cache;
+    KeptPresentationList(PresentationListStore(cache.path())).current(a.db());
+    const PresentationListStore measure(cache.path());
+    const qint64 one = QFileInfo(measure.fileFor(pathA)).size();
+    ASSERT_GT(one, 0);
+
+    const PresentationListStore bounded(cache.path(), 2 * one + one / 2);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto age = [&](const QString& path, int minutes) {
+        QFile file(bounded.fileFor(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(now.addSecs(-60 * minutes), QFileDevice::FileModificationTime));
+    };
+    const auto runOn = [&](TestDatabase& scratch) {
+        KeptPresentationList kept(bounded);
+        kept.current(scratch.db());
+        return kept.loads();
+    };
+    age(pathA, 30);
+    runOn(b);
+    age(pathB, 20);
+    EXPECT_EQ(runOn(a), 1U);  // used now: b is the least recent
+    runOn(c);
+    EXPECT_TRUE(QFileInfo::exists(bounded.fileFor(pathA)));
+    EXPECT_FALSE(QFileInfo::exists(bounded.fileFor(pathB)));
+    EXPECT_TRUE(QFileInfo::exists(bounded.fileFor(pathC)));
+    EXPECT_EQ(runOn(b), 0U);  // read again, and stored
+    EXPECT_TRUE(QFileInfo::exists(bounded.fileFor(pathB)));
 }

@@ -18,7 +18,7 @@ from pathlib import PurePosixPath
 ALLOWED = {
     "common": set(),
     "widgets": {"common"},
-    "data/dbf": set(),
+    "data/dbf": {"common"},
     "data": {"common", "data/dbf"},
     "moratorium": {"common", "data"},
     "report": {"common", "widgets"},
