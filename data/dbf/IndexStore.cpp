@@ -165,8 +165,8 @@ bool IndexStore::load(const std::string& path, std::size_t column, StoredIndex& 
 
 void IndexStore::save(const std::string& path, std::size_t column,
                       const StoredIndex& stored) const {
-    if (!stored.index) {
-        return;
+    if (folder_.isEmpty() || !stored.index) {
+        return;  // nothing is stored: the bytes are not even made
     }
     write(path, indexWhat(column), indexBytes(path, column, stored));
 }
@@ -185,7 +185,7 @@ bool IndexStore::loadCopy(const std::string& path, const Header& header, std::ui
 }
 
 void IndexStore::saveCopy(const std::string& path, const StoredCopy& stored) const {
-    if (!stored.copy) {
+    if (folder_.isEmpty() || !stored.copy) {
         return;
     }
     Writer w;
