@@ -23,8 +23,8 @@ while [ $# -gt 0 ]; do
     *) break ;;
     esac
 done
-build_dir=${1:-$source_dir/build-bench}
-data_root=${data_root:-$build_dir}
+build_dir=$(realpath -m "${1:-$source_dir/build-bench}")
+data_root=$(realpath -m "${data_root:-$build_dir}")
 
 if [ "$scale" = yes ]; then
     logs=$(mktemp -d "${TMPDIR:-/tmp}/bench-scale-XXXXXX")

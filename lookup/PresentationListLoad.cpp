@@ -76,11 +76,12 @@ void PresentationListLoad::orderIfGrown() {
         pieces_.reset();
         return;
     }
-    // Ordered again only when the rows have grown by half: all the orderings together cost
-    // about two of the whole list.
+    // Ordered again only when the rows have grown by half (all the orderings together cost
+    // about two of the whole list) and the screen has shown the last ones for a while.
     const std::size_t shown = list_ ? static_cast<std::size_t>(list_->size()) : 0;
-    if (!list_ || rows_.size() >= shown + shown / 2) {
+    if (!list_ || (rows_.size() >= shown + shown / 2 && Clock::now() - ordered_ >= pace_.refresh)) {
         list_ = PresentationList::ordered(rows_);
+        ordered_ = Clock::now();
     }
 }
 

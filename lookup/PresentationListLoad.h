@@ -18,13 +18,16 @@ class KeptPresentationList;
 // The search list read from t591Pres a piece at a time, for a dialog that shows the first screen
 // of names while the rest arrive over a slow share, and stays usable meanwhile. Each piece is
 // sized to take about the time of one piece of the pace; the rows read so far are ordered again
-// each time they have grown by half, and all of them once the last piece is in: the same list
-// and order as a read at once. The finished list is kept as KeptPresentationList keeps one.
+// once they have grown by half and the pace's refresh has passed (so a read that is quick
+// orders its rows twice, not a dozen times), and all of them once the last piece is in: the
+// same list and order as a read at once. The finished list is kept as KeptPresentationList
+// keeps one.
 class PresentationListLoad {
   public:
     struct Pace {
         int firstRows = 1024;
         std::chrono::milliseconds piece{25};
+        std::chrono::milliseconds refresh{250};
     };
 
     // Reads the first piece. Throws DbError as the query on t591Pres does.
@@ -53,6 +56,7 @@ class PresentationListLoad {
     PresentationList::FileRows rows_;
     std::unique_ptr<moratorium::PresentationNamePieces> pieces_;
     int pieceRows_;
+    std::chrono::steady_clock::time_point ordered_;  // when list_ was last ordered
     int restarts_ = 0;
     bool finished_ = false;
     std::shared_ptr<const PresentationList> list_;

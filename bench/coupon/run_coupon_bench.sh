@@ -6,8 +6,8 @@
 set -eu
 
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-build_dir=${1:-$source_dir/build-bench}
-data_dir=${2:-$build_dir/bench-data/Datos}
+build_dir=$(realpath -m "${1:-$source_dir/build-bench}")  # the benchmark runs from there
+data_dir=$(realpath -m "${2:-$build_dir/bench-data/Datos}")
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEY5127_BENCH=ON \
     -DLEY5127_TESTS=OFF

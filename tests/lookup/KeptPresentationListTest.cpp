@@ -318,8 +318,8 @@ TEST(PresentationListLoad, EndsAsTheListReadAtOnceAndIsKept) {
             QDir(scratch.linkMoratorium({{"t591Pres", maps}})).filePath("t591Pres.dbf");
         letTheFileSettle();
         KeptPresentationList kept;
-        ley5127::lookup::PresentationListLoad load(scratch.db(), kept,
-                                                   {100, std::chrono::milliseconds(0)});
+        ley5127::lookup::PresentationListLoad load(
+            scratch.db(), kept, {100, std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
         EXPECT_FALSE(load.finished());
         EXPECT_EQ(load.list()->size(), 100);
         const Named now = changedBetweenPieces ? Named{{9, "MÉNDEZ"}, {8, "ABAD"}} : rows;
@@ -327,12 +327,14 @@ TEST(PresentationListLoad, EndsAsTheListReadAtOnceAndIsKept) {
             change(path, now, false);
         }
         int pieces = 1;
+        int growths = 0;  // the rows read so far shown in order before the last piece
         int shown = load.list()->size();
         while (!load.finished()) {
             load.readPiece();
             if (!changedBetweenPieces) {
                 EXPECT_GE(load.list()->size(), shown);
             }
+            growths += load.list()->size() != shown && !load.finished() ? 1 : 0;
             shown = load.list()->size();
             ++pieces;
         }
@@ -342,6 +344,7 @@ TEST(PresentationListLoad, EndsAsTheListReadAtOnceAndIsKept) {
         const QStringList atOnce = rowsOf(*KeptPresentationList().current(fresh.db()));
         EXPECT_EQ(rowsOf(*load.list()), atOnce);
         if (!changedBetweenPieces) {
+            EXPECT_GT(growths, 0);
             EXPECT_EQ(kept.reads(), 1U);
             EXPECT_EQ(kept.atHand(scratch.db()), load.list());
         }
