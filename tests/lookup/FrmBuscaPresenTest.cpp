@@ -206,6 +206,7 @@ class FrmBuscaPresenTest : public QObject {
     void aListNotAtHandFillsInAndKeepsTheClerksPlace() {
         TestDatabase office;
         ley5127::testing::linkLongPresentationList(office, kFillIn, NameOrder::Reversed);
+        QTest::qWait(300);  // the file's times settle, so the list read from it is kept
         clsBuscaPresenta result;
         frmBuscaPresen dialog(office.db(), *presentations_, result, boxes_, nullptr);
         dialog.show();
