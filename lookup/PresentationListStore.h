@@ -20,7 +20,7 @@ class PresentationList;
 // least recently used going first.
 class PresentationListStore {
   public:
-    // About eight lists of half a million presentations.
+    // Room for many folders' lists: one of half a million presentations takes some 11 MB.
     static constexpr std::int64_t kDefaultBoundBytes = 256LL * 1024 * 1024;
 
     // folder empty: nothing is stored.
