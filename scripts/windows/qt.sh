@@ -17,9 +17,13 @@ source_dir=$(ls -d "$sources"/qt6-base-"$qt_version"*/ | head -n1)
 # Debian leaves out Wintab's header (its licence forbids changes): the Windows platform plugin
 # is built without Wintab tablets; pens still arrive as pointer messages. (The Direct2D platform
 # plugin, which compiles the same sources again, is not built: the program uses the Windows one.)
-if ! grep -q ley5127 "$source_dir/src/plugins/platforms/windows/CMakeLists.txt"; then
-    patch -d "$source_dir" -p1 <"$root/packaging/windows/qtbase-without-wintab.patch"
-fi
+# Without Direct2D, Gui has no DirectWrite font engine, so print support must not ask one for
+# its GDI font either. Each patch is applied once.
+for fix in "$root"/packaging/windows/qtbase-*.patch; do
+    if ! patch -d "$source_dir" -p1 -R --dry-run -s -f <"$fix" >/dev/null 2>&1; then
+        patch -d "$source_dir" -p1 -s -f <"$fix"
+    fi
+done
 
 build_dir=$cache/build/qt-$qt_version
 mkdir -p "$build_dir"
