@@ -17,8 +17,9 @@ source_dir=$(ls -d "$sources"/qt6-base-"$qt_version"*/ | head -n1)
 # Debian leaves out Wintab's header (its licence forbids changes): the Windows platform plugin
 # is built without Wintab tablets; pens still arrive as pointer messages. (The Direct2D platform
 # plugin, which compiles the same sources again, is not built: the program uses the Windows one.)
-# Without Direct2D, Gui has no DirectWrite font engine, so print support must not ask one for
-# its GDI font either. Each patch is applied once.
+# Without Direct2D, Gui has neither the DirectWrite font engine nor its font database, so print
+# support and the Windows plugin must not use them; nor, without OpenGL, may the plugin ask
+# which OpenGL it has. Each patch is applied once.
 for fix in "$root"/packaging/windows/qtbase-*.patch; do
     if ! patch -d "$source_dir" -p1 -R --dry-run -s -f <"$fix" >/dev/null 2>&1; then
         patch -d "$source_dir" -p1 -s -f <"$fix"
