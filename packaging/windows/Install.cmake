@@ -15,6 +15,10 @@ add_custom_command(
             -gravity center -extent 86x86 -define icon:auto-resize=64,48,32,16 ${ley5127_icon}
     DEPENDS ${CMAKE_SOURCE_DIR}/resources/emblema.png
     COMMENT "Making the program's icon from the emblem")
+# The program is defined in another folder, where this command's output is unknown: a target
+# of this folder makes the icon first.
+add_custom_target(ley5127_icon DEPENDS ${ley5127_icon})
+add_dependencies(ley5127 ley5127_icon)
 set(ley5127_icon_rc ${CMAKE_BINARY_DIR}/packaging/ley5127-icon.rc)
 file(WRITE ${ley5127_icon_rc} "1 ICON \"${ley5127_icon}\"\n")
 set_source_files_properties(${ley5127_icon_rc} PROPERTIES OBJECT_DEPENDS ${ley5127_icon})
