@@ -14,6 +14,11 @@ export WINEPREFIX=$wine_prefix WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="ms
 export WINEPATH
 WINEPATH=$(IFS=';'; echo "${search[*]}")
 export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(windows_path /usr/share/fonts/truetype/liberation)}
+# Wine keeps the host's QT_* variables from Windows programs (they would be the host Qt's); a
+# variable named WINEQT_* reaches them as QT_*.
+while IFS='=' read -r name _; do
+    export "WINE$name=${!name}"
+done < <(env | grep -o '^QT_[A-Za-z0-9_]*=')
 # The first run makes the Wine folder (a minute); runs in parallel wait for it.
 mkdir -p "$wine_prefix"
 flock "$wine_prefix/.made" sh -c '[ -e "$WINEPREFIX/system.reg" ] || "$1" wineboot --init >/dev/null 2>&1' \

@@ -55,9 +55,8 @@ TEST(LinkedTables, SurviveReopeningAndStayReadableBySqlite3) {
 TEST(LinkedTables, RemovableAfterTheirFolderVanished) {
     TestDatabase scratch;
     const QString dataFolder = scratch.linkMoratorium(kOnePresentation);
-    scratch.db();  // keep nothing open on the folder
+    scratch.close();  // nothing kept open on the folder: Windows removes no open file
     ASSERT_TRUE(QDir(scratch.path("sistema")).removeRecursively());
-    scratch.reopen();
 
     try {
         countPresentations(scratch.db());
@@ -120,8 +119,8 @@ TEST(LinkedTables, SourceFileMatchedWithoutRegardToCase) {
 }
 
 // A read in pieces hands its first rows before it reads the rest of the file (a scan of a few
-// columns otherwise copies them from the whole file first), and a file copied over between two
-// pieces is error 3045, so the read starts again rather than mixing two files.
+// columns otherwise copies them from the whole file first), and a file changed between two
+// pieces is error 3045, so the read starts again rather than mixing two states.
 TEST(LinkedTables, ReadInPiecesReadsTheFileAsItGoes) {
     using ley5127::data::RowView;
     using ley5127::data::dbf::indexCacheStats;
@@ -154,11 +153,15 @@ TEST(LinkedTables, ReadInPiecesReadsTheFileAsItGoes) {
     EXPECT_EQ(copiesMade(), before + 1);
 
     const auto changed = db.readRowsInPieces(sql, {}, 10, restart, row);
+    // A presentation appended in place, as the moratorium program adds one.
     QTemporaryDir other;
-    ley5127::testing::writeDbfTables(other.path(), {{"t591Pres", rows.mid(0, 20)}});
-    const QString path = QDir(folder).filePath("t591Pres.dbf");
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::rename(QDir(other.path()).filePath("t591Pres.dbf"), path));
+    rows.append({{"NPRESEN", 501}, {"CAPYNOM", QStringLiteral("NOMBRE 501")}});
+    ley5127::testing::writeDbfTables(other.path(), {{"t591Pres", rows}});
+    QFile appended(QDir(other.path()).filePath("t591Pres.dbf"));
+    QFile file(QDir(folder).filePath("t591Pres.dbf"));
+    ASSERT_TRUE(appended.open(QIODevice::ReadOnly) && file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(appended.readAll()), appended.size());
+    file.close();
     try {
         changed->readMore(100, row);
         ADD_FAILURE() << "the piece after the change was read";

@@ -93,14 +93,30 @@ QString hostPath(const QString& path) {
     if (toUnix == nullptr) {
         return path;
     }
-    const std::wstring wide = QString(path).replace(u'/', u'\\').toStdWString();
-    char* unix = toUnix(wide.c_str());
-    if (unix == nullptr) {
-        return path;
+    // Wine names only paths whose folders exist: the folders a tool is to make are named after
+    // the longest part that does.
+    QString known = QString(path).replace(u'/', u'\\');
+    while (known.endsWith(u'\\') && known.size() > 3) {
+        known.chop(1);
     }
-    const QString result = QString::fromUtf8(unix);
-    HeapFree(GetProcessHeap(), 0, unix);
-    return result;
+    QStringList toMake;
+    for (;;) {
+        const std::wstring wide = known.toStdWString();
+        if (char* unix = toUnix(wide.c_str())) {
+            QString result = QString::fromUtf8(unix);
+            HeapFree(GetProcessHeap(), 0, unix);
+            for (const QString& name : toMake) {
+                result += u'/' + name;
+            }
+            return result;
+        }
+        const qsizetype cut = known.lastIndexOf(u'\\');
+        if (cut < 2 || known.size() <= 3) {
+            return path;
+        }
+        toMake.prepend(known.mid(cut + 1));
+        known = cut == 2 ? known.left(3) : known.left(cut);  // "C:\\" keeps its separator
+    }
 }
 
 HostToolRun runHostTool(const QString& program, const QStringList& arguments,

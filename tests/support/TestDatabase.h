@@ -18,6 +18,7 @@ class TestDatabase {
     QString path(const QString& relative) const;  // a path inside the scratch folder
     data::Database& db();                         // opened on first use
     void reopen();                                // closes and opens the file again
+    void close() { db_.reset(); }                 // the next db() opens it again
     // Writes the six moratorium tables (empty but for the rows given) into <folder>/sistema/Datos
     // and links them; returns the data folder.
     QString linkMoratorium(const QList<DbfTable>& withRows);
