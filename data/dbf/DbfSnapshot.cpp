@@ -32,10 +32,15 @@ std::string label(const QString& path) {
 
 QString findIgnoringCase(const QString& folder, const QString& name) {
     const QDir dir(folder);
+#ifndef _WIN32
+    // Where letter case tells files apart, the name as written is the usual hit. (Windows would
+    // find it in any case and give the case asked for, not the file's: the index cache and the
+    // messages name a file as it is stored.)
     const QFileInfo exact(dir.filePath(name));
     if (exact.isFile()) {
         return exact.absoluteFilePath();
     }
+#endif
     if (!dir.exists()) {
         return {};
     }

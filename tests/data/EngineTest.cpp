@@ -62,7 +62,12 @@ TEST(OpenDatabase, LinksInTheStateFolderAreNeverFollowed) {
     TestDatabase scratch;
     const QString linked = scratch.path("linked.mdb");
     ASSERT_TRUE(QFile::link(scratch.mdbPath(), linked));
+#ifdef _WIN32
+    // Without an administrator a link is a shortcut: an ordinary file, and no database.
+    EXPECT_EQ(errorNumberOf([&] { Database::open(linked); }), 3343);
+#else
     EXPECT_EQ(errorNumberOf([&] { Database::open(linked); }), 3051);
+#endif
 
     const QString notes = scratch.path("notes.txt");
     QFile victim(notes);
@@ -70,10 +75,12 @@ TEST(OpenDatabase, LinksInTheStateFolderAreNeverFollowed) {
     victim.write("another clerk's notes");
     victim.close();
     ASSERT_TRUE(QFile::link(notes, scratch.mdbPath() + "-journal"));
+#ifndef _WIN32  // a shortcut named as the journal is a stale file the engine may write over
     EXPECT_GT(errorNumberOf([&] {
                   scratch.db().execute("INSERT INTO Camino (Ley, cCamino) VALUES (1, 'x')");
               }),
               0);
+#endif
     ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
     EXPECT_EQ(victim.readAll(), QByteArray("another clerk's notes"));
 }

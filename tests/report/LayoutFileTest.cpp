@@ -66,6 +66,11 @@ struct BadLayout {
     const char* problem;  // part of the message
 };
 
+// Each case by its fault, so that its test's name is the same in every run of the suite.
+void PrintTo(const BadLayout& layout, std::ostream* out) {
+    *out << layout.fault;
+}
+
 class LayoutErrorTest : public ::testing::TestWithParam<BadLayout> {};
 
 TEST_P(LayoutErrorTest, NamesFileLineAndProblem) {

@@ -114,13 +114,9 @@ void FolderPickerTest::listShowsFoldersAboveAndBelow() {
     clickFolder(list, folderItem(list, QStringLiteral("Ley5127")), true);
 
     // The chain from the root down to the opened folder, then its subfolders.
-    QStringList expected;
-    for (const QString& part :
-         drive.path(QStringLiteral("Ley5127")).split(QDir::separator(), Qt::SkipEmptyParts)) {
-        expected << part;
-    }
-    expected.prepend(QDir::toNativeSeparators(QDir::rootPath()));
-    expected << QStringLiteral("Datos");
+    QStringList expected{QDir::toNativeSeparators(QDir::rootPath())};
+    expected << ley5127::testing::foldersBelowRoot(drive.path(QStringLiteral("Ley5127")))
+             << QStringLiteral("Datos");
     QCOMPARE(captions(list), expected);
     QCOMPARE(list.currentItem()->text(0), QStringLiteral("Ley5127"));
 

@@ -297,8 +297,8 @@ TEST_F(DbaseModuleTest, NumbersDoNotDependOnTheLocale) {
 TEST_F(DbaseModuleTest, FindsTheFileWithoutRegardToLetterCase) {
     DbfTable table = dbfTable(QStringLiteral("t591Pres"), {{{"NPRESEN", 7}}});
     table.fields = QStringLiteral("NPRESEN N(6,0)");
+    table.file = QStringLiteral("T591PRES.DBF");  // stored in capitals, asked for in any case
     writeDbfTables(folder(), {table});
-    ASSERT_TRUE(QFile::rename(file("t591Pres.dbf"), file("T591PRES.DBF")));
     EXPECT_EQ(findDbfFile(folder(), "t591Pres"), QDir(folder()).absoluteFilePath("T591PRES.DBF"));
     EXPECT_EQ(findDbfFile(folder(), "T591pres"), QDir(folder()).absoluteFilePath("T591PRES.DBF"));
     EXPECT_EQ(findDbfFile(folder(), "t591Det"), QString());
@@ -310,7 +310,11 @@ TEST_F(DbaseModuleTest, FindsTheFileWithoutRegardToLetterCase) {
 }
 
 TEST_F(DbaseModuleTest, FolderNamesWithQuotesCommasAndParenthesesAreSafe) {
+#ifdef _WIN32
+    const QString odd = dir.filePath(QStringLiteral("it's (a), 'test' ñ"));  // no '"' in its names
+#else
     const QString odd = dir.filePath(QStringLiteral("it's (a), \"test\" ñ"));
+#endif
     ASSERT_TRUE(QDir().mkpath(odd));
     DbfTable table = dbfTable(QStringLiteral("t"), {{{"NPRESEN", 1}}});
     table.fields = QStringLiteral("NPRESEN N(6,0)");
