@@ -52,6 +52,11 @@ struct PaginationCase {
     std::vector<std::string> pages;
 };
 
+// Each case by its rows and footer, so that its test's name is the same in every run.
+void PrintTo(const PaginationCase& c, std::ostream* out) {
+    *out << c.rows << " rows, footer " << c.reportFooterHeight;
+}
+
 class PaginationTest : public ::testing::TestWithParam<PaginationCase> {};
 
 TEST_P(PaginationTest, PlacesBandsOnPages) {

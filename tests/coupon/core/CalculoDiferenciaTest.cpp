@@ -15,6 +15,12 @@ struct DayCount {
     int days;
 };
 
+// Each case by its dates, so that its test's name is the same in every run of the suite.
+void PrintTo(const DayCount& c, std::ostream* out) {
+    *out << c.earlier.toString(Qt::ISODate).toStdString() << " to "
+         << c.later.toString(Qt::ISODate).toStdString();
+}
+
 class CalculoDiferenciaCases : public ::testing::TestWithParam<DayCount> {};
 
 TEST_P(CalculoDiferenciaCases, CountsThirtyDayMonths) {
