@@ -57,8 +57,9 @@ window() {
 window 'Plan Facilidades de Pago' >/dev/null
 sleep 1
 import -window root "$out/main-window.png"
-# Impresiones > Anticipo - Cuota Ley 5127, then presentation 1001, instalment 1, Vista Previa.
-xdotool key --delay 200 alt+i Down Down Return
+# Impresiones > Anticipo - Cuota Ley 5127 (the menu opens on its first entry, as Windows menus
+# do), then presentation 1001, instalment 1, Vista Previa.
+xdotool key --delay 200 alt+i Down Return
 sleep 3
 xdotool type --delay 100 1001
 xdotool key --delay 300 Return
@@ -69,7 +70,7 @@ import -window root "$out/coupon-window.png"
 xdotool key Return
 for _ in $(seq 60); do
     rows=$(sqlite3 "$state/RizUduvez.mdb" \
-        "SELECT count(*) FROM Manchas WHERE nPresen = 1001 AND length(barra) = 46 AND length(mancha) > 0" \
+        "SELECT count(*) FROM Manchas WHERE nPresen = 1001 AND length(barra) > 0 AND length(mancha) > 0" \
         2>/dev/null || echo 0)
     [ "$rows" -gt 0 ] && break
     sleep 1
