@@ -102,14 +102,13 @@ struct Opening {
 Opening openingShown(ley5127::data::Database& db, KeptPresentationList& presentations) {
     const ley5127::widgets::MessageBoxes messages;
     clsBuscaPresenta result;
-    std::unique_ptr<frmBuscaPresen> dialog;
     Opening opening;
     const Clock::time_point start = Clock::now();
-    dialog = std::make_unique<frmBuscaPresen>(db, presentations, result, messages, nullptr);
-    dialog->show();
+    frmBuscaPresen dialog(db, presentations, result, messages, nullptr);
+    dialog.show();
     QApplication::processEvents();
     opening.shown = secondsBetween(start, Clock::now());
-    waitForTheWholeList(*dialog);
+    waitForTheWholeList(dialog);
     opening.whole = secondsBetween(start, Clock::now());
     return opening;
 }

@@ -1,6 +1,5 @@
 #include "data/dbf/IndexStore.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

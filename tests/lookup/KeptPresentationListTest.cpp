@@ -19,7 +19,6 @@
 #include "lookup/PresentationListLoad.h"
 #include "support/DbfFixture.h"
 #include "support/QtPrinters.h"
-#include "support/ReplaceFile.h"
 #include "support/TestDatabase.h"
 
 using ley5127::lookup::KeptPresentationList;
@@ -65,7 +64,8 @@ void copyOver(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
-    ASSERT_TRUE(ley5127::testing::replaceFile(path + ".new", path));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + ".new", path));
 }
 
 // The moratorium program's change: rows written over the file in place, or as another file.

@@ -25,11 +25,8 @@ inline void clickFolder(QTreeWidget& list, QTreeWidgetItem* item, bool twice) {
 // The folders on the way from the root of folder's drive down to it ("C:" on Windows is the
 // root, which the list shows as "C:\\").
 inline QStringList foldersBelowRoot(const QString& folder) {
-    const QString path = QDir::fromNativeSeparators(QDir(folder).absolutePath());
-    const QString root = QDir(path).rootPath();
-    const qsizetype drive = path.indexOf(QLatin1Char('/'));
-    return path.mid(path.startsWith(root) ? root.size() : drive + 1)
-        .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString path = QDir(folder).absolutePath();  // "/..." or "C:/..."
+    return path.mid(path.indexOf(QLatin1Char('/')) + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
 // Opens, from the root, each folder on the way down to folder, as a user would.
