@@ -51,4 +51,9 @@ DbError engineError(sqlite3* db, int resultCode, const AttachFailureLookup& atta
     return DbError(ErrorNumber::EngineBase + primary, message);
 }
 
+DbError itemNotFound(const QString& column) {
+    return DbError(ErrorNumber::ItemNotFound,
+                   QStringLiteral("Elemento no encontrado en esta colección: '%1'.").arg(column));
+}
+
 }  // namespace ley5127::data

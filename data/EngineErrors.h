@@ -19,4 +19,7 @@ DbError engineError(sqlite3* db, int resultCode, const AttachFailureLookup& atta
 // Description of error 3078 for a table name.
 QString tableNotFoundText(const QString& table);
 
+// Error 3265: a column the rows do not have.
+DbError itemNotFound(const QString& column);
+
 }  // namespace ley5127::data

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "DbError.h"
+#include "EngineErrors.h"
 #include "SqliteValues.h"
 #include "Statement.h"
 
@@ -80,8 +81,7 @@ int Recordset::fieldIndex(const QString& name) const {
 int Recordset::requireField(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0) {
-        throw DbError(ErrorNumber::ItemNotFound,
-                      QStringLiteral("Elemento no encontrado en esta colección: '%1'.").arg(name));
+        throw itemNotFound(name);
     }
     return index;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "data/QueryRows.h"
 #include "data/Recordset.h"
 
 namespace ley5127::rows {
@@ -22,6 +23,19 @@ std::shared_ptr<const report::TableData> recordsetRows(const data::Recordset& re
         rows->addRow(std::move(values));
     }
     return rows;
+}
+
+std::shared_ptr<const report::TableData> queryRows(const data::QueryRows& rows) {
+    auto table = std::make_shared<report::TableData>(rows.columns());
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QList<QVariant> values;
+        values.reserve(rows.columns().size());
+        for (int column = 0; column < rows.columns().size(); ++column) {
+            values.append(rows.value(row, column));
+        }
+        table->addRow(std::move(values));
+    }
+    return table;
 }
 
 }  // namespace ley5127::rows

@@ -8,8 +8,9 @@
 #include "report/TableData.h"
 
 namespace ley5127::data {
+class QueryRows;
 class Recordset;
-}
+}  // namespace ley5127::data
 
 namespace ley5127::rows {
 
@@ -20,5 +21,8 @@ using Replacements = QHash<QString, QVariant>;
 // the result set; the result set is not moved.
 std::shared_ptr<const report::TableData> recordsetRows(const data::Recordset& recordset,
                                                        const Replacements& replacements = {});
+
+// The rows a query handed back as values, as report rows.
+std::shared_ptr<const report::TableData> queryRows(const data::QueryRows& rows);
 
 }  // namespace ley5127::rows

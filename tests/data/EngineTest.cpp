@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "data/QueryRows.h"
 #include "support/TestDatabase.h"
 
 using ley5127::data::Database;
@@ -123,6 +124,30 @@ TEST(Recordset, NullsAndValueTypes) {
     EXPECT_TRUE(row->field("barra").isNull());
     EXPECT_EQ(row->field("mancha").toByteArray(), QByteArray("BM\x00\x01", 4));
     EXPECT_DOUBLE_EQ(row->field("R").toDouble(), 1.5);
+}
+
+TEST(QueryRows, CopiesEveryRowAndOutlivesTheResultSet) {
+    TestDatabase scratch;
+    scratch.db().execute("INSERT INTO Manchas (nPresen, barra) VALUES (3, 'x'), (4, NULL)");
+    ley5127::data::QueryRows rows;
+    {
+        auto recordset = scratch.db().openRecordset(
+            "SELECT nPresen, barra FROM Manchas ORDER BY nPresen", RecordsetKind::Snapshot);
+        recordset->moveNext();  // the copy takes every row, not the current one on
+        rows = ley5127::data::QueryRows::copyOf(*recordset);
+    }
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.value(0, "NPRESEN").toInt(), 3);
+    EXPECT_TRUE(rows.value(1, "barra").isNull());
+    EXPECT_EQ(errorNumberOf([&] { rows.value(0, "mancha"); }), 3265);
+
+    rows.setColumn("Barra", "y");
+    rows.setColumn("mancha", QByteArray("BM"));
+    EXPECT_EQ(rows.columns(), QStringList({"nPresen", "barra", "mancha"}));
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        EXPECT_EQ(rows.value(row, "barra").toString(), "y");
+        EXPECT_EQ(rows.value(row, 2).toByteArray(), QByteArray("BM"));
+    }
 }
 
 TEST(Recordset, OnDemandReadsRowsAsTheyAreAskedFor) {
