@@ -7,7 +7,7 @@
 #include "EngineErrors.h"
 #include "SqlFunctions.h"
 #include "Statement.h"
-#include "common/StateFile.h"
+#include "common/StagedFile.h"
 #include "data/dbf/DbaseModule.h"
 #include "data/dbf/FileReads.h"
 

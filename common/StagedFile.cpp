@@ -1,4 +1,4 @@
-#include "StateFile.h"
+#include "StagedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
