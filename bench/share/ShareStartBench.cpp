@@ -25,6 +25,7 @@
 #include "coupon/FrmInd5127.h"
 #include "lookup/KeptPresentationList.h"
 #include "lookup/frmBuscaPresen.h"
+#include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageRecorder.h"
 
 using namespace ley5127;
@@ -85,7 +86,8 @@ int runStart(const bench::BenchArguments& arguments) {
         lookup::PresentationListStore(lookup::PresentationListStore::defaultFolder())};
     bool firstScreenOk = true;
     if (coupon) {
-        PaintingDevice device;
+        report::preview::ProgramPrinter printer;
+        PaintingDevice device(printer.printer().resolution());
         coupon::FrmInd5127 window(*db, nullptr,
                                   coupon::output::CouponOutput(program.path(), device), messages,
                                   presentations);
