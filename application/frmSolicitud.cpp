@@ -23,7 +23,7 @@
 #include "widgets/MaskedEntry.h"
 #include "widgets/MaskedNumber.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/Twips.h"
+#include "widgets/TwipsToPixels.h"
 #include "widgets/WindowBusyPointer.h"
 
 namespace ley5127::application {

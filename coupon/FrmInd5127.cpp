@@ -22,7 +22,7 @@
 #include "widgets/MaskedEntry.h"
 #include "widgets/MaskedNumber.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/Twips.h"
+#include "widgets/TwipsToPixels.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowBusyPointer.h"
 

@@ -8,7 +8,7 @@
 #include "frmUbicacion.h"
 #include "moratorium/SystemLocation.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/Twips.h"
+#include "widgets/TwipsToPixels.h"
 #include "widgets/WidgetLook.h"
 
 namespace ley5127::location {

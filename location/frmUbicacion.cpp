@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/FixedDialog.h"
-#include "widgets/Twips.h"
+#include "widgets/TwipsToPixels.h"
 
 namespace ley5127::location {
 

@@ -16,7 +16,7 @@
 #include "widgets/FixedDialog.h"
 #include "widgets/FormUtilities.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/Twips.h"
+#include "widgets/TwipsToPixels.h"
 
 namespace ley5127::lookup {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ReportDocument.h"
-#include "Twips.h"
+#include "TwipUnits.h"
 
 namespace ley5127::report {
 

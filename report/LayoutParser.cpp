@@ -7,7 +7,7 @@
 #include "Pagination_p.h"
 #include "ReportError.h"
 #include "TextStyle.h"
-#include "Twips.h"
+#include "TwipUnits.h"
 
 namespace ley5127::report {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Twips.h"
+#include "TwipUnits.h"
 
 namespace ley5127::report {
 

@@ -1,4 +1,4 @@
-#include "PagedOutput_p.h"
+#include "PagedOutput.h"
 
 #include <QPagedPaintDevice>
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "PagedOutput_p.h"
+#include "PagedOutput.h"
 #include "ReportDocument.h"
 #include "ReportError.h"
 

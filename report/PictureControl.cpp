@@ -7,7 +7,7 @@
 #include "LayoutStatement.h"
 #include "RenderContext.h"
 #include "ReportError.h"
-#include "Twips.h"
+#include "TwipUnits.h"
 
 namespace ley5127::report {
 

@@ -11,7 +11,7 @@
 #include "ReportLayout_p.h"
 #include "RunningTotals_p.h"
 #include "TextControl_p.h"
-#include "Twips.h"
+#include "TwipUnits.h"
 
 namespace ley5127::report {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "LayoutStatement.h"
-#include "Twips.h"
+#include "TwipUnits.h"
 
 namespace ley5127::report {
 

@@ -9,7 +9,7 @@
 
 #include "application/frmSolicitud.h"
 #include "coupon/FrmInd5127.h"
-#include "widgets/Twips.h"
+#include "widgets/TwipsToPixels.h"
 
 namespace ley5127::startup {
 

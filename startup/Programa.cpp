@@ -14,9 +14,9 @@ Programa::Programa() : Programa(modalMessages_) {}
 
 Programa::Programa(const widgets::MessageBoxes& mensajes)
     : messages(mensajes),
-      previewHooks(report::systemPreviewHooks()),
-      solicitudReports(previewHooks, messages),
-      couponDevice(previewHooks, messages),
+      previewHooks(report::preview::systemPreviewHooks()),
+      solicitudReports(previewHooks, messages, printer),
+      couponDevice(previewHooks, messages, printer),
       couponOutput(common::programFolder(), couponDevice, common::stateFolder()),
       presentations(lookup::PresentationListStore(lookup::PresentationListStore::defaultFolder())) {
 }

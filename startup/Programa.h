@@ -9,7 +9,8 @@
 #include "coupon/output/PrinterCouponDevice.h"
 #include "data/Database.h"
 #include "lookup/KeptPresentationList.h"
-#include "report/PreviewHooks.h"
+#include "report/preview/PreviewHooks.h"
+#include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageBoxes.h"
 
 namespace ley5127::startup {
@@ -30,7 +31,9 @@ class Programa {
     Programa& operator=(const Programa&) = delete;
 
     const widgets::MessageBoxes& messages;
-    const report::PreviewHooks previewHooks;
+    const report::preview::PreviewHooks previewHooks;
+    // The one printer every preview and print of the run shares.
+    report::preview::ProgramPrinter printer;
     application::reports::RenderedSolicitudReports solicitudReports;
     coupon::output::PrinterCouponDevice couponDevice;
     // SI404Arx.rpt from the program folder, mancha.bmp in the state folder.

@@ -2,17 +2,19 @@
 
 #include "PlanillaDeterminativa.h"
 #include "SolicitudFinanciacion.h"
-#include "report/ReportPreview.h"
+#include "report/preview/ProgramPrinter.h"
+#include "report/preview/ReportPreview.h"
 
 namespace ley5127::application::reports {
 
-RenderedSolicitudReports::RenderedSolicitudReports(report::PreviewHooks hooks,
-                                                   const widgets::MessageBoxes& messages)
-    : RenderedSolicitudReports([hooks = std::move(hooks), &messages](
+RenderedSolicitudReports::RenderedSolicitudReports(report::preview::PreviewHooks hooks,
+                                                   const widgets::MessageBoxes& messages,
+                                                   report::preview::ProgramPrinter& printer)
+    : RenderedSolicitudReports([hooks = std::move(hooks), &messages, &printer](
                                    const report::ReportDocument& document, QWidget* owner) {
           // The preview gives the program's printer the sheet's orientation while it is
           // open and hands back the former one when it closes.
-          report::showPreview(document, hooks, messages, owner);
+          report::preview::showPreview(document, hooks, messages, printer.printer(), owner);
       }) {}
 
 RenderedSolicitudReports::RenderedSolicitudReports(Presenter presenter, QLocale locale)

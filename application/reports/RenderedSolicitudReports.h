@@ -4,10 +4,14 @@
 #include <functional>
 
 #include "application/core/SolicitudReports.h"
-#include "report/PreviewHooks.h"
+#include "report/preview/PreviewHooks.h"
 
 namespace ley5127::report {
 class ReportDocument;
+}
+
+namespace ley5127::report::preview {
+class ProgramPrinter;
 }
 
 namespace ley5127::widgets {
@@ -25,8 +29,10 @@ class RenderedSolicitudReports final : public core::SolicitudReports {
 
     // The program's way: the modal preview on the program's printer, asking through the hooks
     // and telling of failures through the message boxes, with the numbers and dates of the
-    // regional settings.
-    RenderedSolicitudReports(report::PreviewHooks hooks, const widgets::MessageBoxes& messages);
+    // regional settings. The printer outlives this.
+    RenderedSolicitudReports(report::preview::PreviewHooks hooks,
+                             const widgets::MessageBoxes& messages,
+                             report::preview::ProgramPrinter& printer);
     explicit RenderedSolicitudReports(Presenter presenter, QLocale locale = QLocale());
 
     void showApplicationForm(data::Recordset& rsPresen, const debt::ApplicationDebtLines& lineas,

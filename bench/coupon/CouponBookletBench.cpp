@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <QPrinter>
 #include "BenchClock.h"
 #include "PaintingDevice.h"
 #include "StepTimings.h"
@@ -14,8 +13,6 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "report/ImageOutput.h"
-
-#include "report/ProgramPrinter.h"
 #include "report/ReportDocument.h"
 
 namespace ley5127::bench {
@@ -31,6 +28,8 @@ constexpr double kAllPagesBound = 3.0;
 // each moment taken from the command's start.
 class PagingDevice final : public coupon::output::CouponDevice {
   public:
+    explicit PagingDevice(int printerDotsPerInch) : printerDotsPerInch_(printerDotsPerInch) {}
+
     Clock::time_point start;
     double firstPage = 0;
     double allPages = 0;
@@ -46,7 +45,10 @@ class PagingDevice final : public coupon::output::CouponDevice {
         allPages = secondsBetween(start, Clock::now());
         pages = booklet.pageCount();
     }
-    int dotsPerInch() const override { return report::programPrinter().resolution(); }
+    int dotsPerInch() const override { return printerDotsPerInch_; }
+
+  private:
+    int printerDotsPerInch_;
 };
 
 struct LongPlan {
@@ -70,13 +72,14 @@ std::vector<LongPlan> longPlans(data::Database& db) {
 
 }  // namespace
 
-bool timeLongPlanBooklets(data::Database& db, const QString& programFolder) {
+bool timeLongPlanBooklets(data::Database& db, const QString& programFolder,
+                          int printerDotsPerInch) {
     const std::vector<LongPlan> plans = longPlans(db);
     if (plans.empty()) {
         std::fprintf(stderr, "no presentation has a plan of %d instalments\n", kLongPlan);
         return false;
     }
-    PagingDevice device;
+    PagingDevice device(printerDotsPerInch);
     const coupon::output::CouponOutput output(programFolder, device);
     std::vector<double> firstPages;
     std::vector<double> allPages;

@@ -12,6 +12,6 @@ namespace ley5127::bench {
 // preview: the first page ready (every coupon made and read back, the first page painted) and
 // every page ready, medians against their bounds of 1 s and 3 s. True when both hold and every
 // booklet was made.
-bool timeLongPlanBooklets(data::Database& db, const QString& programFolder);
+bool timeLongPlanBooklets(data::Database& db, const QString& programFolder, int printerDotsPerInch);
 
 }  // namespace ley5127::bench

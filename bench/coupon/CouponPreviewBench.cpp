@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -46,10 +47,9 @@
 #include "moratorium/MoratoriumQueries.h"
 #include "moratorium/SystemLocation.h"
 #include "report/ImageOutput.h"
+#include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/MessageRecorder.h"
-
-#include "report/ProgramPrinter.h"
 
 using namespace ley5127;
 using bench::kScreenDotsPerInch;
@@ -101,7 +101,8 @@ std::vector<int> pickPresentations(data::Database& db) {
 }
 
 // One coupon, step by step, as the window's preview command runs them.
-void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimings& timings) {
+void timeSteps(data::Database& db, const QString& folder, int nPresen, int printerDotsPerInch,
+               StepTimings& timings) {
     const QVariantList params{nPresen, kInstalment};
     timings.time("validation", [&] { coupon::core::ValidoCuota(db, nPresen, kInstalment); });
     std::unique_ptr<data::Recordset> rsCuota;
@@ -129,7 +130,7 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, StepTimin
         }
     });
     timings.time("read-back", [&] {
-        const coupon::core::LectorBarras lector(report::programPrinter().resolution());
+        const coupon::core::LectorBarras lector(printerDotsPerInch);
         lector.VerificoCode128(formulas.sBarra, formulas.digitosBarra);
         lector.VerificoPdf417(vMancha, coupon::core::toWindows1252(formulas.sTextoPDF));
     });
@@ -193,7 +194,9 @@ int runCoupons(const bench::BenchArguments& arguments) {
         picking * 1e3);
 
     widgets::MessageRecorder messages;
-    PaintingDevice device;
+    report::preview::ProgramPrinter printer;
+    const int printerDotsPerInch = printer.printer().resolution();
+    PaintingDevice device(printerDotsPerInch);
     lookup::KeptPresentationList searchList;
     coupon::FrmInd5127 window(*db, nullptr, coupon::output::CouponOutput(program.path(), device),
                               messages, searchList);
@@ -205,7 +208,7 @@ int runCoupons(const bench::BenchArguments& arguments) {
     for (int run = 0; run < runs; ++run) {
         const int nPresen = presentations[static_cast<std::size_t>(run) % presentations.size()];
         commands.push_back(timeCommand(window, nPresen));
-        timeSteps(*db, program.path(), nPresen, steps);
+        timeSteps(*db, program.path(), nPresen, printerDotsPerInch, steps);
     }
     if (!messages.messages().isEmpty()) {
         std::fprintf(stderr, "the command showed: %s\n",
@@ -217,9 +220,9 @@ int runCoupons(const bench::BenchArguments& arguments) {
     std::printf(
         "\n\"&Vista Previa\" to the page painted, the window's command: median %.1f ms "
         "(bound %.0f ms), symbols read back at %d dpi: %s\n\n",
-        median * 1e3, kBoundSeconds * 1e3, report::programPrinter().resolution(),
+        median * 1e3, kBoundSeconds * 1e3, printerDotsPerInch,
         median < kBoundSeconds ? "ok" : "TOO SLOW");
-    const bool bookletsOk = bench::timeLongPlanBooklets(*db, program.path());
+    const bool bookletsOk = bench::timeLongPlanBooklets(*db, program.path(), printerDotsPerInch);
     printPeakMemory(*db);
     return median < kBoundSeconds && bookletsOk ? 0 : 1;
 }

@@ -37,7 +37,8 @@
 #include "moratorium/MoratoriumQueries.h"
 #include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
-#include "report/ReportPreview.h"
+#include "report/preview/ProgramPrinter.h"
+#include "report/preview/ReportPreview.h"
 #include "widgets/MessageRecorder.h"
 
 using namespace ley5127;
@@ -51,20 +52,26 @@ constexpr int kDefaultRuns = 30;
 constexpr double kFormBoundSeconds = 0.200;
 constexpr double kSheetBoundSeconds = 1.0;
 
-// The preview as the program opens it, up to its first page painted on the screen; it does not
-// wait for the user. Notes when the document came laid out and when the page showed.
+// When the document came laid out and when the preview's first page showed.
 struct PreviewTimes {
     Clock::time_point laidOut;
     Clock::time_point firstPageShown;
     int pages = 0;
 };
 
-void showPreviewPainted(const report::ReportDocument& document, QWidget* owner,
-                        const widgets::MessageBoxes& messages) {
-    report::ReportPreview preview(document, report::systemPreviewHooks(), messages, nullptr, owner);
-    preview.show();
-    preview.grab();
-}
+// The preview as the program opens it, on the run's one printer, up to its first page painted
+// on the screen; it does not wait for the user.
+struct PaintedPreview {
+    const widgets::MessageBoxes& messages;
+    report::preview::ProgramPrinter& printer;
+
+    void show(const report::ReportDocument& document, QWidget* owner) const {
+        report::preview::ReportPreview preview(document, report::preview::systemPreviewHooks(),
+                                               messages, printer.printer(), owner);
+        preview.show();
+        preview.grab();
+    }
+};
 
 // One print command of the window: the button clicked with the presentation already checked.
 // The preview's presenter notes when the document is laid out and its page shown.
@@ -77,9 +84,8 @@ void timeCommand(application::frmSolicitud& window, const char* button,
 
 // The steps of "&Imprimir", one after another, as the command runs them.
 // Each adds its data query's time to queries too, for that query's share of the whole command.
-void timeFormSteps(data::Database& db, data::Recordset& rsPresen,
-                   const widgets::MessageBoxes& messages, StepTimings& timings,
-                   std::vector<double>& queries) {
+void timeFormSteps(data::Database& db, data::Recordset& rsPresen, const PaintedPreview& preview,
+                   StepTimings& timings, std::vector<double>& queries) {
     const QVariant vDeudTotal = rsPresen.field(QStringLiteral("NDEUDTOTAL"));
     const double dAnticipo = rsPresen.field(QStringLiteral("NANTICIPO")).toDouble();
     const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
@@ -94,12 +100,12 @@ void timeFormSteps(data::Database& db, data::Recordset& rsPresen,
         document.emplace(
             application::reports::avrSolFin(rsPresen, lineas, vDeudTotal, dAnticipo).prepare());
     });
-    timings.time("first page shown", [&] { showPreviewPainted(*document, nullptr, messages); });
+    timings.time("first page shown", [&] { preview.show(*document, nullptr); });
 }
 
 // The steps of "Planilla Determinativa", one after another.
 void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen,
-                    const widgets::MessageBoxes& messages, StepTimings& timings,
+                    const PaintedPreview& preview, StepTimings& timings,
                     std::vector<double>& queries) {
     const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
     std::unique_ptr<data::Recordset> rsPlanilla;
@@ -113,7 +119,7 @@ void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen,
     timings.time("fields, layout", [&] {
         document.emplace(application::reports::avrPlanDeterm(rsPresen, *rsPlanilla).prepare());
     });
-    timings.time("preview shown", [&] { showPreviewPainted(*document, nullptr, messages); });
+    timings.time("preview shown", [&] { preview.show(*document, nullptr); });
 }
 
 // The command's median against its bound, with its data query's share of that median.
@@ -136,13 +142,15 @@ int runReports(const bench::BenchArguments& arguments) {
                             .toInt();
 
     widgets::MessageRecorder messages;
+    report::preview::ProgramPrinter printer;
+    const PaintedPreview preview{messages, printer};
     PreviewTimes times;
     Clock::time_point started;
     application::reports::RenderedSolicitudReports reports(
-        [&times, &messages](const report::ReportDocument& document, QWidget* owner) {
+        [&times, &preview](const report::ReportDocument& document, QWidget* owner) {
             times.laidOut = Clock::now();
             times.pages = document.pageCount();
-            showPreviewPainted(document, owner, messages);
+            preview.show(document, owner);
             times.firstPageShown = Clock::now();
         });
     lookup::KeptPresentationList presentations;
@@ -188,8 +196,8 @@ int runReports(const bench::BenchArguments& arguments) {
         timeCommand(window, "cmdPlanDeterm", started);
         sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
         sheetShown.push_back(secondsBetween(started, times.firstPageShown));
-        timeFormSteps(*db, *rsPresen, messages, formSteps, formQueries);
-        timeSheetSteps(*db, *rsPresen, messages, sheetSteps, sheetQueries);
+        timeFormSteps(*db, *rsPresen, preview, formSteps, formQueries);
+        timeSheetSteps(*db, *rsPresen, preview, sheetSteps, sheetQueries);
     }
     if (!messages.messages().isEmpty()) {
         std::fprintf(stderr, "a command showed: %s\n",

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "coupon/FrmInd5127.h"
 #include "lookup/KeptPresentationList.h"
 #include "lookup/frmBuscaPresen.h"
+#include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageRecorder.h"
 
 using namespace ley5127;
@@ -85,7 +87,8 @@ int runStart(const bench::BenchArguments& arguments) {
         lookup::PresentationListStore(lookup::PresentationListStore::defaultFolder())};
     bool firstScreenOk = true;
     if (coupon) {
-        PaintingDevice device;
+        report::preview::ProgramPrinter printer;
+        PaintingDevice device(printer.printer().resolution());
         coupon::FrmInd5127 window(*db, nullptr,
                                   coupon::output::CouponOutput(program.path(), device), messages,
                                   presentations);

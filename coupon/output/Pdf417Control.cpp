@@ -8,7 +8,7 @@
 #include "report/BoundData.h"
 #include "report/LayoutStatement.h"
 #include "report/RenderContext.h"
-#include "report/Twips.h"
+#include "report/TwipUnits.h"
 
 namespace ley5127::coupon::output {
 

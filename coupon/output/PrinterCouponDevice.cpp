@@ -3,23 +3,24 @@
 #include <QPrinter>
 
 #include "common/RuntimeError.h"
-#include "report/PrinterOutput.h"
-#include "report/ProgramPrinter.h"
 #include "report/ReportError.h"
-#include "report/ReportPreview.h"
+#include "report/preview/PrinterOutput.h"
+#include "report/preview/ProgramPrinter.h"
+#include "report/preview/ReportPreview.h"
 
 namespace ley5127::coupon::output {
 
-PrinterCouponDevice::PrinterCouponDevice(report::PreviewHooks hooks,
-                                         const widgets::MessageBoxes& messages)
-    : hooks_(std::move(hooks)), messages_(messages) {}
+PrinterCouponDevice::PrinterCouponDevice(report::preview::PreviewHooks hooks,
+                                         const widgets::MessageBoxes& messages,
+                                         report::preview::ProgramPrinter& printer)
+    : hooks_(std::move(hooks)), messages_(messages), printer_(printer) {}
 
 void PrinterCouponDevice::print(const report::ReportDocument& copy, const QString& jobTitle) {
-    QPrinter& printer = report::programPrinter();
+    QPrinter& printer = printer_.printer();
     const QString previousTitle = printer.docName();
     printer.setDocName(jobTitle);
     try {
-        report::printDocument(copy, printer);
+        report::preview::printDocument(copy, printer);
         printer.setDocName(previousTitle);
     } catch (const report::ReportError& error) {
         printer.setDocName(previousTitle);
@@ -28,11 +29,11 @@ void PrinterCouponDevice::print(const report::ReportDocument& copy, const QStrin
 }
 
 void PrinterCouponDevice::preview(const report::ReportDocument& copy, QWidget* owner) {
-    report::showPreview(copy, hooks_, messages_, owner);
+    report::preview::showPreview(copy, hooks_, messages_, printer_.printer(), owner);
 }
 
 int PrinterCouponDevice::dotsPerInch() const {
-    return report::programPrinter().resolution();
+    return printer_.printer().resolution();
 }
 
 }  // namespace ley5127::coupon::output

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "CouponDevice.h"
-#include "report/PreviewHooks.h"
+#include "report/preview/PreviewHooks.h"
+
+namespace ley5127::report::preview {
+class ProgramPrinter;
+}
 
 namespace ley5127::widgets {
 class MessageBoxes;
@@ -13,7 +17,9 @@ namespace ley5127::coupon::output {
 // asks through the hooks and tells of its failures through the message boxes.
 class PrinterCouponDevice final : public CouponDevice {
   public:
-    PrinterCouponDevice(report::PreviewHooks hooks, const widgets::MessageBoxes& messages);
+    // The printer outlives this.
+    PrinterCouponDevice(report::preview::PreviewHooks hooks, const widgets::MessageBoxes& messages,
+                        report::preview::ProgramPrinter& printer);
 
     void print(const report::ReportDocument& copy, const QString& jobTitle) override;
     void preview(const report::ReportDocument& copy, QWidget* owner) override;
@@ -21,8 +27,9 @@ class PrinterCouponDevice final : public CouponDevice {
     int dotsPerInch() const override;
 
   private:
-    report::PreviewHooks hooks_;
+    report::preview::PreviewHooks hooks_;
     const widgets::MessageBoxes& messages_;
+    report::preview::ProgramPrinter& printer_;
 };
 
 }  // namespace ley5127::coupon::output

@@ -2,9 +2,10 @@
 """Fails when the program's folders include one another against the layers.
 
 Each folder may include only the folders listed for it below, so includes run one way: the
-start-up, the windows, the features' outputs, their cores, the report renderer, the moratorium
-data, the engine, the common code. Besides: only report/ and its tests include report's private
-headers (*_p.h); the folders without widgets include no widget header; SQL is written only in
+start-up, the windows, the features' outputs, their cores, the report's preview and printer,
+the report renderer, the moratorium data, the engine, the common code. Besides: a folder's
+private headers (*_p.h) are included only in that folder and its tests; the folders without
+widgets (the renderer among them) include no widget header; SQL is written only in
 moratorium/ and the engine (data/); no window, feature core or the start-up names a column of a
 result set or runs a statement (moratorium/ hands them typed rows; the report fillers bind their
 layout fields by name, as layouts do); and inside every folder includes run one way too: no file
@@ -21,15 +22,16 @@ ALLOWED = {
     "data/dbf": {"common"},
     "data": {"common", "data/dbf"},
     "moratorium": {"common", "data"},
-    "report": {"common", "widgets"},
+    "report": {"common"},
+    "report/preview": {"common", "widgets", "report"},
     "rows": {"common", "data", "report"},
     "debt": {"common", "data", "moratorium"},
     "application/core": {"common", "data", "moratorium", "debt"},
     "coupon/core": {"common", "data", "moratorium", "debt"},
-    "application/reports": {"common", "data", "moratorium", "debt", "report", "rows", "widgets",
-                            "application/core"},
-    "coupon/output": {"common", "data", "moratorium", "debt", "report", "rows", "widgets",
-                      "coupon/core"},
+    "application/reports": {"common", "data", "moratorium", "debt", "report", "report/preview",
+                            "rows", "widgets", "application/core"},
+    "coupon/output": {"common", "data", "moratorium", "debt", "report", "report/preview", "rows",
+                      "widgets", "coupon/core"},
     "location": {"common", "data", "moratorium", "widgets"},
     "lookup": {"common", "data", "moratorium", "widgets"},
     "application": {"common", "data", "moratorium", "debt", "widgets", "location", "lookup",
@@ -37,17 +39,19 @@ ALLOWED = {
     "coupon": {"common", "data", "moratorium", "debt", "report", "widgets", "location", "lookup",
                "coupon/core", "coupon/output"},
     "moratorium/tools": {"common", "data", "moratorium"},
-    "startup": {"common", "data", "moratorium", "report", "widgets", "application", "lookup",
-                "application/core", "application/reports", "coupon", "coupon/core", "coupon/output"},
+    "startup": {"common", "data", "moratorium", "report", "report/preview", "widgets",
+                "application", "lookup", "application/core", "application/reports", "coupon",
+                "coupon/core", "coupon/output"},
 }
-WITHOUT_WIDGETS = {"common", "data", "data/dbf", "moratorium", "debt", "rows", "application/core",
-                   "coupon/core"}
+WITHOUT_WIDGETS = {"common", "data", "data/dbf", "moratorium", "report", "debt", "rows",
+                   "application/core", "coupon/core"}
 SQL_FOLDERS = {"data", "data/dbf", "moratorium", "moratorium/tools"}
 WIDGET_HEADER = re.compile(
     r'#include <Q(Widget|Dialog|Label|LineEdit|PushButton|MessageBox|Application|MainWindow|'
     r'TableView|HeaderView|Menu|MenuBar|CheckBox|GroupBox|ComboBox|TreeWidget|ProgressDialog|'
     r'AbstractButton|AbstractItemView|Style|FileDialog|PrintDialog|PrintPreviewWidget|'
-    r'ScrollArea|BoxLayout|GridLayout|VBoxLayout|HBoxLayout)>')
+    r'ScrollArea|BoxLayout|GridLayout|VBoxLayout|HBoxLayout|ToolBar|ToolButton|Printer|'
+    r'PrinterInfo)>')
 SQL = re.compile(r'"(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE TABLE) ')
 TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "coupon", "coupon/core", "debt",
                      "lookup", "location"}
@@ -121,8 +125,8 @@ def main(root):
                 continue
             if target not in ALLOWED[source]:
                 faults.append(f"{path}: {source}/ must not include {included}")
-            if included.endswith("_p.h") and source != "report":
-                faults.append(f"{path}: {included} is private to report/")
+            if included.endswith("_p.h"):
+                faults.append(f"{path}: {included} is private to {target}/")
         if source in WITHOUT_WIDGETS and WIDGET_HEADER.search(text):
             faults.append(f"{path}: {source}/ holds no widgets")
         if source not in SQL_FOLDERS and SQL.search(text):

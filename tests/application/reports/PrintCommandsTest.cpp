@@ -12,8 +12,8 @@
 #include "lookup/KeptPresentationList.h"
 #include "moratorium/ModUtiles.h"
 #include "moratorium/SystemLocation.h"
-#include "report/ProgramPrinter.h"
-#include "report/ReportPreview.h"
+#include "report/preview/ProgramPrinter.h"
+#include "report/preview/ReportPreview.h"
 #include "widgets/MessageRecorder.h"
 
 namespace ley5127::application::testing {
@@ -34,7 +34,7 @@ class PrintCommandsTest : public ::testing::Test {
     static void TearDownTestSuite() { delete program_; }
 
     void SetUp() override {
-        report::programPrinter().setPageOrientation(QPageLayout::Portrait);
+        printer_.printer().setPageOrientation(QPageLayout::Portrait);
         window_ = std::make_unique<frmSolicitud>(program_->db(), nullptr, reports_, messages_,
                                                  presentations_);
         ASSERT_TRUE(showActive(*window_));
@@ -43,18 +43,21 @@ class PrintCommandsTest : public ::testing::Test {
     // Presses the button and notes what its preview shows. Nothing when no preview opened.
     std::optional<SeenPreview> printWith(const char* button) {
         std::optional<SeenPreview> seen;
-        pressAndLookAtPreview(*window_, button, [&seen](report::ReportPreview& preview) {
-            seen = SeenPreview{preview.windowTitle(), preview.isModal(),
-                               preview.document().pageCount(),
-                               report::programPrinter().pageLayout().orientation(),
-                               pdfPages(preview.document()).first().text()};
-        });
+        pressAndLookAtPreview(*window_, button,
+                              [this, &seen](report::preview::ReportPreview& preview) {
+                                  seen = SeenPreview{preview.windowTitle(), preview.isModal(),
+                                                     preview.document().pageCount(),
+                                                     printer_.printer().pageLayout().orientation(),
+                                                     pdfPages(preview.document()).first().text()};
+                              });
         return seen;
     }
 
     static inline LinkedProgram* program_ = nullptr;
     widgets::MessageRecorder messages_;
-    reports::RenderedSolicitudReports reports_{report::systemPreviewHooks(), messages_};
+    report::preview::ProgramPrinter printer_;
+    reports::RenderedSolicitudReports reports_{report::preview::systemPreviewHooks(), messages_,
+                                               printer_};
     lookup::KeptPresentationList presentations_;
     std::unique_ptr<frmSolicitud> window_;
 };
@@ -82,7 +85,7 @@ TEST_F(PrintCommandsTest, SheetIsLandscapeWhileShownAndThePrinterGetsItsOrientat
         EXPECT_EQ(seen->pages, 3);
         EXPECT_EQ(seen->printerOrientation, QPageLayout::Landscape);
         EXPECT_TRUE(seen->firstPageText.contains(QStringLiteral("DISTRIBUIDORA SOSA S.A.")));
-        EXPECT_EQ(report::programPrinter().pageLayout().orientation(), QPageLayout::Portrait)
+        EXPECT_EQ(printer_.printer().pageLayout().orientation(), QPageLayout::Portrait)
             << "run " << run;
     }
     EXPECT_TRUE(messages_.messages().isEmpty());
@@ -102,7 +105,7 @@ TEST_F(PrintCommandsTest, SheetWithoutLinkedTablesIsReportedAndTheWindowStaysUsa
     EXPECT_EQ(messages_.messages().first().text,
               QStringLiteral("Debe indicar la ubicación correcta del Sistema Ley5127"));
     EXPECT_EQ(messages_.messages().first().icon, QMessageBox::Critical);
-    EXPECT_EQ(report::programPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer_.printer().pageLayout().orientation(), QPageLayout::Portrait);
 
     // Linked again, the same window prints the sheet.
     moratorium::VinculoTabla(unlinked.db(), QStringLiteral("t591Det"), unlinked.dataFolder());

@@ -19,8 +19,8 @@
 #include "application/reports/RenderedSolicitudReports.h"
 #include "lookup/KeptPresentationList.h"
 #include "report/PdfOutput.h"
-#include "report/ProgramPrinter.h"
-#include "report/ReportPreview.h"
+#include "report/preview/ProgramPrinter.h"
+#include "report/preview/ReportPreview.h"
 #include "support/cups/CupsPdfOutput.h"
 #include "support/cups/PrivateCupsServer.h"
 #include "widgets/MessageRecorder.h"
@@ -121,9 +121,9 @@ class PrintThroughCupsTest : public ::testing::Test {
     void printFromPreview(frmSolicitud& window, const char* button, const QString& jobTitle,
                           const QString& referencePdf) {
         bool printed = false;
-        pressAndLookAtPreview(window, button, [&](report::ReportPreview& preview) {
+        pressAndLookAtPreview(window, button, [&](report::preview::ReportPreview& preview) {
             report::writePdf(preview.document(), referencePdf);
-            report::programPrinter().setDocName(jobTitle);
+            printer_.printer().setDocName(jobTitle);
             if (auto* print = preview.findChild<QAction*>(QStringLiteral("printDefaultAction"))) {
                 print->trigger();
                 printed = true;
@@ -150,13 +150,16 @@ class PrintThroughCupsTest : public ::testing::Test {
     static inline LinkedProgram* program_ = nullptr;
     QStringList printed_;
     QTemporaryDir folder_;
+    // Made after the scheduler started, so that its queue is the printer's.
+    report::preview::ProgramPrinter printer_;
 };
 
 TEST_F(PrintThroughCupsTest, BothDocumentsPrintOnTheDefaultQueue) {
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), server_->queueName());
-    report::programPrinter().setPageOrientation(QPageLayout::Portrait);
+    printer_.printer().setPageOrientation(QPageLayout::Portrait);
     widgets::MessageRecorder messages;
-    reports::RenderedSolicitudReports reports(report::systemPreviewHooks(), messages);
+    reports::RenderedSolicitudReports reports(report::preview::systemPreviewHooks(), messages,
+                                              printer_);
     lookup::KeptPresentationList presentations;
     frmSolicitud window(program_->db(), nullptr, reports, messages, presentations);
     ASSERT_TRUE(showActive(window));
@@ -173,7 +176,7 @@ TEST_F(PrintThroughCupsTest, BothDocumentsPrintOnTheDefaultQueue) {
     checkPresentation(window, kLongSheet);
     printFromPreview(window, "cmdPlanDeterm", sheetTitle, sheetReference);
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().first().text.toStdString();
-    EXPECT_EQ(report::programPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer_.printer().pageLayout().orientation(), QPageLayout::Portrait);
 
     server_->waitUntilIdle(180s);
     const QString outputFolder = ley5127::testing::cupsPdfOutputFolder(server_->queueName());

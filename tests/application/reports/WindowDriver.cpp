@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "application/frmSolicitud.h"
-#include "report/ReportPreview.h"
+#include "report/preview/ReportPreview.h"
 #include "startup/ModalDriver.h"
 
 namespace ley5127::application::testing {
@@ -27,10 +27,10 @@ void checkPresentation(frmSolicitud& window, int nPresen) {
 }
 
 bool pressAndLookAtPreview(frmSolicitud& window, const char* button,
-                           const std::function<void(report::ReportPreview&)>& look) {
+                           const std::function<void(report::preview::ReportPreview&)>& look) {
     bool opened = false;
     ley5127::testing::onNextModal([&opened, &look](QWidget* modal) {
-        if (auto* preview = qobject_cast<report::ReportPreview*>(modal)) {
+        if (auto* preview = qobject_cast<report::preview::ReportPreview*>(modal)) {
             opened = true;
             look(*preview);
         }

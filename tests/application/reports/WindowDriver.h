@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 class ReportPreview;
 }
 
@@ -23,6 +23,6 @@ void checkPresentation(frmSolicitud& window, int nPresen);
 // Presses the button and hands the report preview it opens to look, then closes the preview.
 // Returns whether a preview opened.
 bool pressAndLookAtPreview(frmSolicitud& window, const char* button,
-                           const std::function<void(report::ReportPreview&)>& look);
+                           const std::function<void(report::preview::ReportPreview&)>& look);
 
 }  // namespace ley5127::application::testing

@@ -21,7 +21,7 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "report/PdfOutput.h"
-#include "report/Twips.h"
+#include "report/TwipUnits.h"
 #include "support/CouponProgram.h"
 #include "support/CouponSheet.h"
 #include "support/ErrorNumber.h"

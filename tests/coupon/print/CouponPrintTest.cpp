@@ -24,6 +24,7 @@
 #include "coupon/output/PrinterCouponDevice.h"
 #include "data/Recordset.h"
 #include "lookup/KeptPresentationList.h"
+#include "report/preview/ProgramPrinter.h"
 #include "support/CouponProgram.h"
 #include "support/CouponSheet.h"
 #include "support/PdfProbe.h"
@@ -64,7 +65,8 @@ std::optional<PrintedCopy> printedCopy(const QString& folder, const QString& lab
 TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable) {
     testing::CouponProgram program;
     widgets::MessageRecorder messages;
-    PrinterCouponDevice device(report::systemPreviewHooks(), messages);
+    report::preview::ProgramPrinter printer;
+    PrinterCouponDevice device(report::preview::systemPreviewHooks(), messages, printer);
     lookup::KeptPresentationList presentations;
     FrmInd5127 window(program.db(), nullptr, CouponOutput(program.folder(), device), messages,
                       presentations);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "report/ReportLayout_p.h"
-#include "report/Twips.h"
+#include "report/TwipUnits.h"
 
 namespace ley5127::coupon::testing {
 

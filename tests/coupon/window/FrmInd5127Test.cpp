@@ -15,7 +15,8 @@
 #include "coupon/output/PrinterCouponDevice.h"
 #include "data/Recordset.h"
 #include "lookup/KeptPresentationList.h"
-#include "report/ReportPreview.h"
+#include "report/preview/ProgramPrinter.h"
+#include "report/preview/ReportPreview.h"
 #include "startup/ModalDriver.h"
 #include "support/CouponProgram.h"
 #include "support/RecordingDevice.h"
@@ -435,8 +436,9 @@ void FrmInd5127Test::layoutFileMissing() {
 
 void FrmInd5127Test::previewInTheReportLayersPreview() {
     MessageRecorder messages;
-    ley5127::coupon::output::PrinterCouponDevice device(ley5127::report::systemPreviewHooks(),
-                                                        messages);
+    ley5127::report::preview::ProgramPrinter printer;
+    ley5127::coupon::output::PrinterCouponDevice device(
+        ley5127::report::preview::systemPreviewHooks(), messages, printer);
     ley5127::lookup::KeptPresentationList presentations;
     FrmInd5127 window(program_->db(), nullptr, CouponOutput(program_->folder(), device), messages,
                       presentations);
@@ -448,7 +450,7 @@ void FrmInd5127Test::previewInTheReportLayersPreview() {
     int pages = 0;
     QString caption;
     ley5127::testing::onNextModal([&](QWidget* dialog) {
-        auto* preview = qobject_cast<ley5127::report::ReportPreview*>(dialog);
+        auto* preview = qobject_cast<ley5127::report::preview::ReportPreview*>(dialog);
         if (preview != nullptr) {
             pages = preview->document().pageCount();
             caption = preview->windowTitle();

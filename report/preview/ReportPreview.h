@@ -5,7 +5,7 @@
 
 #include "PreviewHooks.h"
 #include "PrinterOutput.h"
-#include "ReportDocument.h"
+#include "report/ReportDocument.h"
 
 class QAction;
 class QLabel;
@@ -16,22 +16,21 @@ namespace ley5127::widgets {
 class MessageBoxes;
 }
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 
 // The modal preview of a prepared report, captioned with the report's caption: the pages at
 // their true layout, page navigation, zoom and fit, printing (to the default printer, or
 // through the printer dialog) and saving as PDF.
 //
-// While the preview is open the printer (the program's printer unless another is given) carries
-// the report's paper and orientation; when it closes the printer gets its former page layout
-// back. It asks the system and the user through the hooks and tells of a failure through the
-// message boxes.
+// While the preview is open the printer (the program's printer, or a test's) carries the
+// report's paper and orientation; when it closes the printer gets its former page layout back. It
+// asks the system and the user through the hooks and tells of a failure through the message boxes.
 class ReportPreview : public QDialog {
     Q_OBJECT
 
   public:
     ReportPreview(ReportDocument document, PreviewHooks hooks,
-                  const widgets::MessageBoxes& messages, QPrinter* printer = nullptr,
+                  const widgets::MessageBoxes& messages, QPrinter& printer,
                   QWidget* parent = nullptr);
     ~ReportPreview() override;
 
@@ -54,7 +53,7 @@ class ReportPreview : public QDialog {
     ReportDocument document_;
     PreviewHooks hooks_;
     const widgets::MessageBoxes& messages_;
-    QPrinter* printer_;
+    QPrinter& printer_;
     std::optional<PrinterLayoutGuard> printerLayout_;
     QPrintPreviewWidget* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
@@ -62,7 +61,7 @@ class ReportPreview : public QDialog {
 
 // Shows the document in a modal preview and returns when the user closes it.
 void showPreview(const ReportDocument& document, const PreviewHooks& hooks,
-                 const widgets::MessageBoxes& messages, QWidget* parent = nullptr,
-                 QPrinter* printer = nullptr);
+                 const widgets::MessageBoxes& messages, QPrinter& printer,
+                 QWidget* parent = nullptr);
 
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview

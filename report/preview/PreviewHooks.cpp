@@ -4,7 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 
 namespace {
 
@@ -28,4 +28,4 @@ PreviewHooks systemPreviewHooks() {
     return PreviewHooks{anyPrinterInstalled, runPrintDialog, askPdfPathWithDialog};
 }
 
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview

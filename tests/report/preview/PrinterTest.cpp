@@ -5,12 +5,12 @@
 
 #include "ReportFixtures.h"
 #include "report/LayoutFile.h"
-#include "report/PrinterOutput.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
+#include "report/preview/PrinterOutput.h"
 #include "support/PdfProbe.h"
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 namespace {
 
 ReportDocument landscapeSheet() {
@@ -54,4 +54,4 @@ TEST(PrinterTest, APrinterWithNowhereToPrintIsAnErrorAndIsLeftAsItWas) {
 }
 
 }  // namespace
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview

@@ -6,7 +6,7 @@
 class QPrinter;
 class QWidget;
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 
 // The parts of the preview that ask the system or the user, handed to each preview so that a
 // test can drive one without a printer or a blocking dialog.
@@ -22,4 +22,4 @@ struct PreviewHooks {
 // The program's hooks: Qt's list of printers, QPrintDialog and a save-file dialog.
 PreviewHooks systemPreviewHooks();
 
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview

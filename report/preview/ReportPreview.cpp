@@ -15,14 +15,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "PagedOutput_p.h"
-#include "PdfOutput.h"
-#include "ProgramPrinter.h"
-#include "ReportError.h"
+#include "report/PagedOutput.h"
+#include "report/PdfOutput.h"
+#include "report/ReportError.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/MessageBoxes.h"
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 
 namespace {
 
@@ -33,20 +32,20 @@ const QString kNoPrinterMessage = QStringLiteral(
 }  // namespace
 
 ReportPreview::ReportPreview(ReportDocument document, PreviewHooks hooks,
-                             const widgets::MessageBoxes& messages, QPrinter* printer,
+                             const widgets::MessageBoxes& messages, QPrinter& printer,
                              QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       document_(std::move(document)),
       hooks_(std::move(hooks)),
       messages_(messages),
-      printer_(printer ? printer : &programPrinter()) {
+      printer_(printer) {
     setWindowTitle(document_.caption());
     setModal(true);
-    printerLayout_.emplace(*printer_);
-    applyDocumentLayout(*printer_, document_);
+    printerLayout_.emplace(printer_);
+    applyDocumentLayout(printer_, document_);
 
-    view_ = new QPrintPreviewWidget(printer_, this);
+    view_ = new QPrintPreviewWidget(&printer_, this);
     view_->setObjectName(QStringLiteral("pageView"));
     connect(view_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
         QPainter painter(target);
@@ -179,7 +178,7 @@ bool ReportPreview::checkPrinterInstalled() {
 void ReportPreview::print() {
     try {
         const widgets::BusyCursor busy;
-        paintOnPrinter(document_, *printer_);
+        paintOnPrinter(document_, printer_);
     } catch (const ReportError& error) {
         messages_.showCriticalMessage(this, error.message());
     }
@@ -192,7 +191,7 @@ void ReportPreview::printToDefaultPrinter() {
 }
 
 void ReportPreview::printWithDialog() {
-    if (checkPrinterInstalled() && hooks_.confirmPrint(*printer_, this)) {
+    if (checkPrinterInstalled() && hooks_.confirmPrint(printer_, this)) {
         print();
     }
 }
@@ -213,9 +212,9 @@ void ReportPreview::saveAsPdf() {
 }
 
 void showPreview(const ReportDocument& document, const PreviewHooks& hooks,
-                 const widgets::MessageBoxes& messages, QWidget* parent, QPrinter* printer) {
+                 const widgets::MessageBoxes& messages, QPrinter& printer, QWidget* parent) {
     ReportPreview preview(document, hooks, messages, printer, parent);
     preview.exec();
 }
 
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview

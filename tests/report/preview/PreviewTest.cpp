@@ -11,14 +11,14 @@
 
 #include "ReportFixtures.h"
 #include "report/LayoutFile.h"
-#include "report/ProgramPrinter.h"
 #include "report/Report.h"
-#include "report/ReportPreview.h"
+#include "report/preview/ProgramPrinter.h"
+#include "report/preview/ReportPreview.h"
 #include "support/PdfProbe.h"
 #include "support/QtPrinters.h"
 #include "widgets/MessageRecorder.h"
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 namespace {
 
 // The three-page landscape sheet in a preview over a portrait Letter printer that writes a PDF
@@ -70,7 +70,7 @@ class PreviewTest : public ::testing::Test {
 
 TEST_F(PreviewTest, NavigatesZoomsAndHoldsTheReportsOrientationWhileOpen) {
     {
-        ReportPreview preview(*document_, hooks_, messages_, &printer_);
+        ReportPreview preview(*document_, hooks_, messages_, printer_);
         preview.show();
         EXPECT_EQ(preview.windowTitle(), QStringLiteral("Listado de prueba"));
         EXPECT_EQ(printer_.pageLayout().orientation(), QPageLayout::Landscape);
@@ -108,19 +108,22 @@ TEST_F(PreviewTest, NavigatesZoomsAndHoldsTheReportsOrientationWhileOpen) {
     EXPECT_EQ(pagesIn(printedPath()), -1) << "previewing prints nothing";
 }
 
-TEST_F(PreviewTest, UsesTheProgramsPrinterUnlessGivenOne) {
-    QPrinter& shared = programPrinter();
-    EXPECT_EQ(&shared, &programPrinter());
+TEST_F(PreviewTest, TheProgramsPrinterIsOneForEveryPreview) {
+    ProgramPrinter program;
+    QPrinter& shared = program.printer();
+    EXPECT_EQ(&shared, &program.printer());
     shared.setPageOrientation(QPageLayout::Portrait);
-    {
-        ReportPreview preview(*document_, hooks_, messages_);
-        EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Landscape);
+    for (int run = 1; run <= 2; ++run) {
+        {
+            ReportPreview preview(*document_, hooks_, messages_, program.printer());
+            EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Landscape) << run;
+        }
+        EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Portrait) << run;
     }
-    EXPECT_EQ(shared.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(PreviewTest, SavesTheDocumentAsPdf) {
-    ReportPreview preview(*document_, hooks_, messages_, &printer_);
+    ReportPreview preview(*document_, hooks_, messages_, printer_);
     trigger(preview, "savePdfAction");  // cancelled: no path
     EXPECT_TRUE(suggestedPdfPath_.endsWith(QStringLiteral("Listado de prueba.pdf")));
 
@@ -136,7 +139,7 @@ TEST_F(PreviewTest, SavesTheDocumentAsPdf) {
 
 TEST_F(PreviewTest, WithoutAPrinterPrintingSaysSo) {
     printerInstalled_ = false;
-    ReportPreview preview(*document_, hooks_, messages_, &printer_);
+    ReportPreview preview(*document_, hooks_, messages_, printer_);
     trigger(preview, "printDefaultAction");
     trigger(preview, "printAction");
     ASSERT_EQ(messages_.messages().size(), 2);
@@ -150,7 +153,7 @@ TEST_F(PreviewTest, WithoutAPrinterPrintingSaysSo) {
 }
 
 TEST_F(PreviewTest, PrintsThroughTheDialogOrStraightAway) {
-    ReportPreview preview(*document_, hooks_, messages_, &printer_);
+    ReportPreview preview(*document_, hooks_, messages_, printer_);
     acceptPrintDialog_ = false;
     trigger(preview, "printAction");
     EXPECT_EQ(printDialogs_, 1);
@@ -177,10 +180,10 @@ TEST_F(PreviewTest, ShowPreviewReturnsWhenTheUserClosesIt) {
         caption = preview->windowTitle();
         trigger(*preview, "closeAction");
     });
-    showPreview(*document_, hooks_, messages_, nullptr, &printer_);
+    showPreview(*document_, hooks_, messages_, printer_);
     EXPECT_EQ(caption, QStringLiteral("Listado de prueba"));
     EXPECT_EQ(printer_.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 }  // namespace
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview

@@ -5,8 +5,10 @@
 class QPrinter;
 
 namespace ley5127::report {
-
 class ReportDocument;
+}
+
+namespace ley5127::report::preview {
 
 // Keeps a printer's page layout (paper, orientation, margins) and gives it back when it goes
 // out of scope, so a landscape report leaves the printer as it found it.
@@ -34,4 +36,4 @@ void paintOnPrinter(const ReportDocument& document, QPrinter& printer);
 // former page layout.
 void printDocument(const ReportDocument& document, QPrinter& printer);
 
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview

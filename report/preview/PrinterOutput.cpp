@@ -4,11 +4,11 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "PagedOutput_p.h"
-#include "ReportDocument.h"
-#include "ReportError.h"
+#include "report/PagedOutput.h"
+#include "report/ReportDocument.h"
+#include "report/ReportError.h"
 
-namespace ley5127::report {
+namespace ley5127::report::preview {
 
 PrinterLayoutGuard::PrinterLayoutGuard(QPrinter& printer)
     : printer_(printer), saved_(printer.pageLayout()) {}
@@ -46,4 +46,4 @@ void printDocument(const ReportDocument& document, QPrinter& printer) {
     paintOnPrinter(document, printer);
 }
 
-}  // namespace ley5127::report
+}  // namespace ley5127::report::preview
