@@ -12,7 +12,6 @@
 
 #include "KeyPreview.h"
 #include "coupon/core/ValidoCuota.h"
-#include "data/Recordset.h"
 #include "location/SystemLocationArea.h"
 #include "lookup/frmBuscaPresen.h"
 #include "widgets/CommandButton.h"
@@ -226,7 +225,7 @@ void FrmInd5127::HabilitoControl(bool flag) {
 }
 
 void FrmInd5127::Consulta(output::Destino pDestino) {
-    cupon_ = core::Consulta(baseDatos_, nPresen(), nCuota(), cupon_.dInteres);
+    cupon_ = core::Consulta(baseDatos_, nPresen(), nCuota());
     output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
                         [this] { messages_.showBarcodeFailure(this); });
 }
@@ -300,7 +299,7 @@ void FrmInd5127::CmdNew_Click() {
 }
 
 void FrmInd5127::closeEvent(QCloseEvent* event) {
-    cupon_.rsCuota.reset();
+    cupon_ = {};
     QDialog::closeEvent(event);
 }
 

@@ -90,7 +90,7 @@ class FrmInd5127 : public QDialog {
     QLabel* picPDF_;
     QLabel* Data1_;
 
-    core::CouponQuery cupon_;  // sConsulta, rsCuota, aImpLinea and dInteres of the last coupon
+    core::CouponQuery cupon_;  // the row, page rows, aImpLinea and dInteres of the last coupon
 };
 
 }  // namespace ley5127::coupon

@@ -45,9 +45,17 @@ std::unique_ptr<data::Recordset> openDeterminationDetail(data::Database& db, int
                             {nPresen});
 }
 
-std::unique_ptr<data::Recordset> openCoupon(data::Database& db, const QString& sConsulta,
-                                            const QVariantList& parametros) {
-    return db.openRecordset(sConsulta, data::RecordsetKind::Snapshot, parametros);
+CouponData openCoupon(data::Database& db, int nPresen, int nCuota) {
+    const auto rsCuota = nCuota > 0
+                             ? db.openRecordset(queries::couponInstalment(),
+                                                data::RecordsetKind::Snapshot, {nPresen, nCuota})
+                             : db.openRecordset(queries::couponDownPayment(),
+                                                data::RecordsetKind::Snapshot, {nPresen});
+    // The row first: with no row, reading it throws before anything else is made of it.
+    CouponData cuota;
+    cuota.row = CouponRow::fromRecordset(*rsCuota);
+    cuota.pageRows = data::QueryRows::copyOf(*rsCuota);
+    return cuota;
 }
 
 std::vector<int> planInstalmentsFrom(data::Database& db, int nPresen, int desde) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "CouponData.h"
 
 namespace ley5127::data {
 class Database;
@@ -52,10 +52,11 @@ std::unique_ptr<data::Recordset> openPresentationCheck(data::Database& db, int n
 // The determination sheet's debt lines of presentation nPresen, in NLINEA order.
 std::unique_ptr<data::Recordset> openDeterminationDetail(data::Database& db, int nPresen);
 
-// The coupon query sConsulta (its instalment or down-payment form) with its bound values,
-// read-only.
-std::unique_ptr<data::Recordset> openCoupon(data::Database& db, const QString& sConsulta,
-                                            const QVariantList& parametros);
+// The coupon of presentation nPresen, instalment nCuota: the instalment form of the coupon query
+// for an instalment above 0 (due date from t591Cuo), else the down-payment form (instalment 0,
+// due on the presentation date). With no row, reading it throws data::DbError 3021 (no current
+// record); other engine errors throw data::DbError too.
+CouponData openCoupon(data::Database& db, int nPresen, int nCuota);
 
 // The instalments of presentation nPresen in t591Cuo numbered desde and up, in order.
 std::vector<int> planInstalmentsFrom(data::Database& db, int nPresen, int desde);

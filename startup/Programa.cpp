@@ -5,7 +5,7 @@
 #include "AbroBase.h"
 #include "StateFolderCheck.h"
 #include "common/ProgramFolders.h"
-#include "coupon/core/ArchivoMancha.h"
+#include "coupon/core/AcuerdoMancha.h"
 #include "widgets/ProgramFont.h"
 
 namespace ley5127::startup {

@@ -11,7 +11,6 @@
 #include "coupon/output/CouponDevice.h"
 #include "coupon/output/CouponOutput.h"
 #include "data/Database.h"
-#include "data/Recordset.h"
 #include "report/ImageOutput.h"
 #include "report/ReportDocument.h"
 

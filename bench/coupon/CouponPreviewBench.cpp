@@ -30,6 +30,7 @@
 #include "coupon/FrmInd5127.h"
 #include "coupon/core/ArchivoMancha.h"
 #include "coupon/core/CargoFormulasCR.h"
+#include "coupon/core/HagoCopia.h"
 #include "coupon/core/LectorBarras.h"
 #include "coupon/core/Pdf417Encoder.h"
 #include "coupon/core/ValidoCuota.h"
@@ -42,9 +43,9 @@
 #include "debt/CargoArrayLineas.h"
 #include "lookup/KeptPresentationList.h"
 #include "lookup/frmBuscaPresen.h"
-#include "moratorium/ManchasRow.h"
+#include "moratorium/GraboManchas.h"
 #include "moratorium/ModUtiles.h"
-#include "moratorium/MoratoriumQueries.h"
+#include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
 #include "report/ImageOutput.h"
 #include "report/preview/ProgramPrinter.h"
@@ -103,48 +104,41 @@ std::vector<int> pickPresentations(data::Database& db) {
 // One coupon, step by step, as the window's preview command runs them.
 void timeSteps(data::Database& db, const QString& folder, int nPresen, int printerDotsPerInch,
                StepTimings& timings) {
-    const QVariantList params{nPresen, kInstalment};
     timings.time("validation", [&] { coupon::core::ValidoCuota(db, nPresen, kInstalment); });
-    std::unique_ptr<data::Recordset> rsCuota;
-    timings.time("coupon query", [&] {
-        rsCuota = db.openRecordset(moratorium::queries::couponInstalment(),
-                                   data::RecordsetKind::Snapshot, params);
-    });
+    moratorium::CouponData cuota;
+    timings.time("coupon query", [&] { cuota = moratorium::openCoupon(db, nPresen, kInstalment); });
     coupon::core::CouponInputs inputs;
     timings.time("breakdown", [&] {
-        const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(*rsCuota);
         inputs.aImpLinea = debt::CargoArrayLineas(
-            db, debt::CouponDebtInput::fromCouponRow(row, nPresen, kInstalment));
-        inputs.dInteres = row.nInteres.toDouble();
+            db, debt::CouponDebtInput::fromCouponRow(cuota.row, nPresen, kInstalment));
+        inputs.dInteres = cuota.row.nInteres.toDouble();
     });
-    coupon::core::CouponFormulas formulas;
+    coupon::core::CouponCopy copy;
+    copy.nPresen = cuota.row.nPresen;
+    const coupon::core::CouponFormulas& formulas = copy.formulas;
     timings.time("formulas", [&] {
-        formulas = coupon::core::CargoFormulasCR(moratorium::CouponRow::fromRecordset(*rsCuota),
-                                                 inputs, coupon::core::kCopiaVistaPrevia);
+        copy.formulas =
+            coupon::core::CargoFormulasCR(cuota.row, inputs, coupon::core::kCopiaVistaPrevia);
     });
-    QByteArray vMancha;
     timings.time("PDF417", [&] {
         coupon::core::Pdf417Encoder encoder;
         if (encoder.CodificoPDF(formulas.sTextoPDF)) {
-            vMancha = encoder.GeneroMancha();
+            copy.vMancha = encoder.GeneroMancha();
         }
     });
     timings.time("read-back", [&] {
         const coupon::core::LectorBarras lector(printerDotsPerInch);
         lector.VerificoCode128(formulas.sBarra, formulas.digitosBarra);
-        lector.VerificoPdf417(vMancha, coupon::core::toWindows1252(formulas.sTextoPDF));
+        lector.VerificoPdf417(copy.vMancha, coupon::core::toWindows1252(formulas.sTextoPDF));
     });
-    timings.time("mancha.bmp", [&] { coupon::core::ArchivoMancha(folder, vMancha).replace(); });
+    timings.time("mancha.bmp",
+                 [&] { coupon::core::ArchivoMancha(folder, copy.vMancha).replace(); });
     timings.time("Manchas write",
-                 [&] { moratorium::GraboManchas(db, nPresen, formulas.sBarra, vMancha); });
-    timings.time("query again", [&] {
-        rsCuota = db.openRecordset(moratorium::queries::couponInstalment(),
-                                   data::RecordsetKind::Snapshot, params);
-    });
+                 [&] { moratorium::GraboManchas(db, nPresen, formulas.sBarra, copy.vMancha); });
     std::optional<report::ReportDocument> document;
     timings.time("layout", [&] {
         document.emplace(coupon::output::prepareCouponDocument(
-            coupon::output::loadCouponLayout(folder), formulas.formulas, *rsCuota));
+            coupon::output::loadCouponLayout(folder), copy, cuota));
     });
     timings.time("page painted",
                  [&] { report::renderPageImage(*document, 0, kScreenDotsPerInch); });

@@ -2,10 +2,7 @@
 
 #include "common/VariantNumber.h"
 #include "data/Database.h"
-#include "data/Recordset.h"
 #include "debt/CargoArrayLineas.h"
-#include "moratorium/CouponRow.h"
-#include "moratorium/MoratoriumQueries.h"
 #include "moratorium/MoratoriumRows.h"
 
 namespace ley5127::coupon::core {
@@ -27,29 +24,23 @@ double financingInterest(const moratorium::CouponRow& row, int nCuota) {
 
 }  // namespace
 
-std::unique_ptr<data::Recordset> CouponQuery::reabro(data::Database& db) const {
-    return moratorium::openCoupon(db, sConsulta, parametros);
+CouponInputs CouponQuery::inputs(bool chkInt) const {
+    CouponInputs made;
+    made.aImpLinea = aImpLinea;
+    made.dInteres = dInteres;
+    made.chkInt = chkInt;
+    return made;
 }
 
-CouponQuery Consulta(data::Database& db, int nPresen, int nCuota, double dInteresAnterior) {
+CouponQuery Consulta(data::Database& db, int nPresen, int nCuota) {
     CouponQuery query;
-    if (nCuota > 0) {
-        query.sConsulta = moratorium::queries::couponInstalment();
-        query.parametros = {nPresen, nCuota};
-    } else {
-        query.sConsulta = moratorium::queries::couponDownPayment();
-        query.parametros = {nPresen};
-    }
     // The row and its breakdown from one state of each file.
-    moratorium::CouponRow row;
     db.readTogether([&] {
-        query.rsCuota = query.reabro(db);
-        // With no row, reading it throws before the breakdown runs.
-        row = moratorium::CouponRow::fromRecordset(*query.rsCuota);
-        query.aImpLinea =
-            debt::CargoArrayLineas(db, debt::CouponDebtInput::fromCouponRow(row, nPresen, nCuota));
+        query.cuota = moratorium::openCoupon(db, nPresen, nCuota);
+        query.aImpLinea = debt::CargoArrayLineas(
+            db, debt::CouponDebtInput::fromCouponRow(query.cuota.row, nPresen, nCuota));
     });
-    query.dInteres = query.rsCuota->eof() ? dInteresAnterior : financingInterest(row, nCuota);
+    query.dInteres = financingInterest(query.cuota.row, nCuota);
     return query;
 }
 

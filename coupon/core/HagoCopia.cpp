@@ -3,7 +3,6 @@
 #include "LectorBarras.h"
 #include "Pdf417Encoder.h"
 #include "Windows1252.h"
-#include "moratorium/CouponRow.h"
 
 namespace ley5127::coupon::core {
 
@@ -22,10 +21,9 @@ QByteArray manchaDe(const QString& sTextoPDF, const std::function<void()>& onPdf
 
 }  // namespace
 
-CouponCopy HagoCopia(const data::Recordset& rsCuota, const CouponInputs& inputs,
+CouponCopy HagoCopia(const moratorium::CouponRow& row, const CouponInputs& inputs,
                      const QString& sCopia, const LectorBarras& lector,
                      const std::function<void()>& onPdfFailure, const QLocale& locale) {
-    const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(rsCuota);
     CouponCopy copy;
     copy.nPresen = row.nPresen;
     copy.formulas = CargoFormulasCR(row, inputs, sCopia, locale);

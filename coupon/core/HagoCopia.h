@@ -8,10 +8,7 @@
 
 #include "CargoFormulasCR.h"
 #include "CouponFigures.h"
-
-namespace ley5127::data {
-class Recordset;
-}
+#include "moratorium/CouponRow.h"
 
 namespace ley5127::coupon::core {
 
@@ -24,12 +21,13 @@ struct CouponCopy {
     QByteArray vMancha;  // the PDF417 bitmap file's bytes; empty when the symbol failed
 };
 
-// One copy made in memory: every formula with the copy label sCopia, both barcode texts and
-// the PDF417 picture, then both symbols read back by the lector from the pictures drawn for the
-// output. When the symbol cannot be encoded, onPdfFailure is called (the window shows "Falla"
-// titled "Error") and the copy goes on without a picture. A symbol that does not read back
-// throws BarraIlegible; the formulas' errors throw common::RuntimeError. Nothing is stored.
-CouponCopy HagoCopia(const data::Recordset& rsCuota, const CouponInputs& inputs,
+// One copy of the coupon row made in memory: every formula with the copy label sCopia, both
+// barcode texts and the PDF417 picture, then both symbols read back by the lector from the
+// pictures drawn for the output. When the symbol cannot be encoded, onPdfFailure is called (the
+// window shows "Falla" titled "Error") and the copy goes on without a picture. A symbol that does
+// not read back throws BarraIlegible; the formulas' errors throw common::RuntimeError. Nothing is
+// stored.
+CouponCopy HagoCopia(const moratorium::CouponRow& row, const CouponInputs& inputs,
                      const QString& sCopia, const LectorBarras& lector,
                      const std::function<void()>& onPdfFailure, const QLocale& locale = QLocale());
 

@@ -2,7 +2,7 @@
 
 #include "ArchivoMancha.h"
 #include "common/RuntimeError.h"
-#include "moratorium/ManchasRow.h"
+#include "moratorium/GraboManchas.h"
 
 namespace ley5127::coupon::core {
 
@@ -26,10 +26,10 @@ void GraboBarras(data::Database& db, const QString& stateFolder, const QVariant&
 }
 
 CouponCopy PreparoCopia(data::Database& db, const QString& stateFolder,
-                        const data::Recordset& rsCuota, const CouponInputs& inputs,
+                        const moratorium::CouponRow& row, const CouponInputs& inputs,
                         const QString& sCopia, const LectorBarras& lector,
                         const std::function<void()>& onPdfFailure, const QLocale& locale) {
-    CouponCopy copy = HagoCopia(rsCuota, inputs, sCopia, lector, onPdfFailure, locale);
+    CouponCopy copy = HagoCopia(row, inputs, sCopia, lector, onPdfFailure, locale);
     GraboBarras(db, stateFolder, copy.nPresen, copy.formulas.sBarra, copy.vMancha);
     return copy;
 }

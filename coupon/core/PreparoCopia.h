@@ -11,8 +11,7 @@
 
 namespace ley5127::data {
 class Database;
-class Recordset;
-}  // namespace ley5127::data
+}
 
 namespace ley5127::coupon::core {
 
@@ -30,7 +29,7 @@ void GraboBarras(data::Database& db, const QString& stateFolder, const QVariant&
 // that does not read back throws BarraIlegible before anything is stored. Every other failure
 // throws: common::RuntimeError, or data::DbError from the engine.
 CouponCopy PreparoCopia(data::Database& db, const QString& stateFolder,
-                        const data::Recordset& rsCuota, const CouponInputs& inputs,
+                        const moratorium::CouponRow& row, const CouponInputs& inputs,
                         const QString& sCopia, const LectorBarras& lector,
                         const std::function<void()>& onPdfFailure,
                         const QLocale& locale = QLocale());

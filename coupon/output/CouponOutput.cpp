@@ -7,7 +7,6 @@
 #include "CouponLayout.h"
 #include "coupon/core/Consulta.h"
 #include "coupon/core/PreparoCopia.h"
-#include "data/Recordset.h"
 
 namespace ley5127::coupon::output {
 
@@ -15,7 +14,7 @@ core::LectorBarras CouponOutput::lector() const {
     return core::LectorBarras(device_->dotsPerInch(), alteracion_);
 }
 
-void CouponOutput::SalidaCupon(data::Database& db, core::CouponQuery& query, Destino destino,
+void CouponOutput::SalidaCupon(data::Database& db, const core::CouponQuery& query, Destino destino,
                                bool chkInt, QWidget* owner,
                                const std::function<void()>& onPdfFailure,
                                const QLocale& locale) const {
@@ -24,16 +23,13 @@ void CouponOutput::SalidaCupon(data::Database& db, core::CouponQuery& query, Des
                                    ? QStringList{core::kCopiaOficina, core::kCopiaContribuyente}
                                    : QStringList{core::kCopiaVistaPrevia};
     for (const QString& sCopia : copias) {
-        core::CouponInputs inputs;
-        inputs.aImpLinea = query.aImpLinea;
-        inputs.dInteres = query.dInteres;
-        inputs.chkInt = chkInt;
-        const core::CouponCopy copy = core::PreparoCopia(db, stateFolder_, *query.rsCuota, inputs,
-                                                         sCopia, lector(), onPdfFailure, locale);
+        const core::CouponCopy copy =
+            core::PreparoCopia(db, stateFolder_, query.cuota.row, query.inputs(chkInt), sCopia,
+                               lector(), onPdfFailure, locale);
         // The page is drawn from the row the barcodes were made from and read back against,
         // never from the files again: another program may have rewritten them since.
         const report::ReportDocument document =
-            prepareCouponDocument(layout, copy, *query.rsCuota, locale);
+            prepareCouponDocument(layout, copy, query.cuota, locale);
         if (destino == Destino::Impresora) {
             // The queue tells the copies apart by their titles.
             device_->print(document, document.caption() + QStringLiteral(" ") + sCopia);

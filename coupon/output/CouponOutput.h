@@ -46,14 +46,14 @@ class CouponOutput {
 
     // Reads the layout, then for each copy ("P/A.R.X." and "P/Contribuyente" to the printer, one
     // blank-labelled copy to the preview): its formulas, barcodes and Manchas row (PreparoCopia),
-    // then the layout filled from query.rsCuota's row as it was read, with the copy's own
+    // then the layout filled from query's page rows as they were read, with the copy's own
     // barcodes in memory, and sent to the device. chkInt is the window's
     // "Con Int. de Financiación" box. A PDF417 symbol that cannot be encoded calls onPdfFailure
     // and the copy goes on without it. Errors are not handled: an error in the second copy leaves
     // the first printed. A copy whose symbols do not read back throws BarraIlegible before
     // its barcodes are stored or it is sent.
-    void SalidaCupon(data::Database& db, core::CouponQuery& query, Destino destino, bool chkInt,
-                     QWidget* owner, const std::function<void()>& onPdfFailure,
+    void SalidaCupon(data::Database& db, const core::CouponQuery& query, Destino destino,
+                     bool chkInt, QWidget* owner, const std::function<void()>& onPdfFailure,
                      const QLocale& locale = QLocale()) const;
 
     // The booklet of presentation nPresen from instalment desde (prepareBooklet) shown in one

@@ -4,8 +4,6 @@
 #include "coupon/core/Consulta.h"
 #include "coupon/core/ValidoCuota.h"
 #include "data/Database.h"
-#include "data/Recordset.h"
-#include "moratorium/CouponRow.h"
 #include "moratorium/MoratoriumRows.h"
 
 namespace ley5127::coupon::output {
@@ -20,15 +18,13 @@ QStringList labels(CopiasTalonario copias) {
 
 // The copies of one instalment: the first made and read back, the others differing from it in
 // their copy label only, so they share its symbols.
-std::vector<core::CouponCopy> copiesOf(const data::Recordset& rsCuota,
+std::vector<core::CouponCopy> copiesOf(const moratorium::CouponRow& row,
                                        const core::CouponInputs& inputs, const QStringList& sCopias,
                                        const core::LectorBarras& lector,
                                        const std::function<void()>& onPdfFailure,
                                        const QLocale& locale) {
     std::vector<core::CouponCopy> copies;
-    copies.push_back(
-        core::HagoCopia(rsCuota, inputs, sCopias.front(), lector, onPdfFailure, locale));
-    const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(rsCuota);
+    copies.push_back(core::HagoCopia(row, inputs, sCopias.front(), lector, onPdfFailure, locale));
     for (qsizetype i = 1; i < sCopias.size(); ++i) {
         core::CouponCopy other = copies.front();
         other.formulas = core::CargoFormulasCR(row, inputs, sCopias[i], locale);
@@ -64,23 +60,17 @@ std::optional<Talonario> prepareBooklet(data::Database& db,
     const std::vector<int> cuotas = CuotasDelTalonario(db, nPresen, desde);
     const int total = static_cast<int>(cuotas.size());
     std::optional<Talonario> booklet;
-    double dInteres = 0;
     for (int i = 0; i < total; ++i) {
         if (avance && !avance(i, total)) {
             return std::nullopt;
         }
         const int nCuota = cuotas[static_cast<std::size_t>(i)];
         try {
-            const core::CouponQuery query = core::Consulta(db, nPresen, nCuota, dInteres);
-            dInteres = query.dInteres;
-            core::CouponInputs inputs;
-            inputs.aImpLinea = query.aImpLinea;
-            inputs.dInteres = query.dInteres;
-            inputs.chkInt = chkInt;
-            for (core::CouponCopy& copy :
-                 copiesOf(*query.rsCuota, inputs, labels(copias), lector, onPdfFailure, locale)) {
+            const core::CouponQuery query = core::Consulta(db, nPresen, nCuota);
+            for (core::CouponCopy& copy : copiesOf(query.cuota.row, query.inputs(chkInt),
+                                                   labels(copias), lector, onPdfFailure, locale)) {
                 report::ReportDocument page =
-                    prepareCouponDocument(layout, copy, *query.rsCuota, locale);
+                    prepareCouponDocument(layout, copy, query.cuota, locale);
                 if (booklet) {
                     booklet->document.append(page);
                     booklet->ultima = std::move(copy);

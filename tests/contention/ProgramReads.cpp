@@ -2,6 +2,7 @@
 
 #include "coupon/core/Consulta.h"
 #include "data/Database.h"
+#include "data/QueryRows.h"
 #include "data/dbf/DbaseModule.h"
 #include "debt/LineBalanceQueries.h"
 #include "moratorium/MoratoriumQueries.h"
@@ -11,12 +12,12 @@ namespace ley5127::contention {
 
 namespace {
 
-QString rendered(const data::Recordset& rows) {
+QString rendered(const data::QueryRows& rows) {
     QStringList text;
-    for (int row = 0; row < rows.recordCount(); ++row) {
+    for (int row = 0; row < rows.rowCount(); ++row) {
         QStringList values;
-        for (int column = 0; column < rows.fieldCount(); ++column) {
-            const QVariant& value = rows.valueAt(row, column);
+        for (int column = 0; column < rows.columns().size(); ++column) {
+            const QVariant& value = rows.value(row, column);
             values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
         }
         text << values.join(QLatin1Char('|'));
@@ -25,8 +26,8 @@ QString rendered(const data::Recordset& rows) {
 }
 
 QString sheet(data::Database& db, int nPresen) {
-    return rendered(*db.openRecordset(moratorium::queries::determinationDetail(),
-                                      data::RecordsetKind::Snapshot, {nPresen}));
+    return rendered(data::QueryRows::copyOf(*db.openRecordset(
+        moratorium::queries::determinationDetail(), data::RecordsetKind::Snapshot, {nPresen})));
 }
 
 QString debt(data::Database& db) {
@@ -40,12 +41,12 @@ QString debt(data::Database& db) {
 }
 
 QString coupon(data::Database& db) {
-    const coupon::core::CouponQuery query = coupon::core::Consulta(db, 1234, 3, 0);
+    const coupon::core::CouponQuery query = coupon::core::Consulta(db, 1234, 3);
     QStringList amounts;
     for (const common::Currency& amount : query.aImpLinea) {
         amounts << QString::number(amount.units());
     }
-    return rendered(*query.rsCuota) + QStringLiteral(" / ") + amounts.join(QLatin1Char(' '));
+    return rendered(query.cuota.pageRows) + QStringLiteral(" / ") + amounts.join(QLatin1Char(' '));
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST(CouponLegibilityTest, CouponOfTheLargestInstalment) {
     QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT),
                 program.path(QStringLiteral("SI404Arx.rpt")));
     coupon::testing::RecordingDevice device;
-    coupon::core::CouponQuery query = coupon::core::Consulta(program.db(), kExtremeSheet, 999, 0);
+    const coupon::core::CouponQuery query =
+        coupon::core::Consulta(program.db(), kExtremeSheet, 999);
     coupon::output::CouponOutput(program.folder(), device)
         .SalidaCupon(program.db(), query, coupon::output::Destino::VistaPrevia, true, nullptr,
                      [] { FAIL() << "the PDF417 symbol could not be made"; });

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "moratorium/MoratoriumQueries.h"
+#include "moratorium/MoratoriumRows.h"
+#include "support/ErrorNumber.h"
 #include "support/TestDatabase.h"
 
 using namespace ley5127::data;
 using namespace ley5127::moratorium;
 using ley5127::testing::DbfTable;
+using ley5127::testing::errorNumberOf;
 using ley5127::testing::TestDatabase;
 
 namespace {
@@ -124,8 +127,10 @@ TEST(DeterminationDetailQuery, KeepsAndDropsLinesByTheirCodeTypes) {
     EXPECT_EQ(column(*rows, "t591Trib_1.CTIPTRIBU"), QStringList({"", "", "2"}));
 }
 
-TEST(CouponQuery, InstalmentAndDownPaymentFormsWithTheBarcodeRow) {
-    TestDatabase scratch;
+namespace {
+
+// Presentation 20: instalments 1 and 2, and the barcodes of its last coupon in Manchas.
+void linkCouponPlan(TestDatabase& scratch) {
     scratch.linkMoratorium({{"t591Pres",
                              {{{"NPRESEN", 20},
                                {"CAPYNOM", "CUOTAS SA"},
@@ -136,24 +141,56 @@ TEST(CouponQuery, InstalmentAndDownPaymentFormsWithTheBarcodeRow) {
                              {{{"NPRESEN", 20}, {"NCUOTA", 1}, {"FVENCIM", "2001-09-10"}},
                               {{"NPRESEN", 20}, {"NCUOTA", 2}, {"FVENCIM", "2001-10-10"}}}},
                             {"t591Loca", {{{"NCODLOC", 1}, {"CNOMLOC", "CONCEPCIÓN"}}}}});
-    Database& db = scratch.db();
-    db.execute("INSERT INTO Manchas (nPresen, barra, mancha) VALUES (20, 'ÍÂ', x'424D')");
+    scratch.db().execute("INSERT INTO Manchas (nPresen, barra, mancha) VALUES (20, 'ÍÂ', x'424D')");
+}
 
-    auto second = db.openRecordset(queries::couponInstalment(), RecordsetKind::Snapshot, {20, 2});
-    ASSERT_EQ(second->recordCount(), 1);
-    EXPECT_EQ(second->field("fVencim").toString(), "2001-10-10");
-    EXPECT_EQ(second->field("c1").toString(), "ÍÂ");
-    EXPECT_EQ(second->field("mancha").toByteArray(), QByteArray("BM"));
-    EXPECT_EQ(second->field("c5").toString(), "");
-    EXPECT_EQ(second->fieldCount(), 30);
-    EXPECT_EQ(db.openRecordset(queries::couponInstalment(), RecordsetKind::Snapshot, {20, 3})
-                  ->recordCount(),
-              0);
+}  // namespace
+
+TEST(CouponQuery, InstalmentAndDownPaymentFormsWithTheBarcodeRow) {
+    TestDatabase scratch;
+    linkCouponPlan(scratch);
+    Database& db = scratch.db();
+
+    const CouponData second = openCoupon(db, 20, 2);
+    EXPECT_EQ(second.row.nCuota.toInt(), 2);
+    EXPECT_EQ(second.row.fVencim.toString(), "2001-10-10");
+    EXPECT_EQ(second.row.cApyNom.toString(), "CUOTAS SA");
+    EXPECT_EQ(second.row.domicilio.cNomLoc.toString(), "CONCEPCIÓN");
+    EXPECT_EQ(second.row.nImpCtaSin.toDouble(), 50.0);
+    ASSERT_EQ(second.pageRows.rowCount(), 1);
+    EXPECT_EQ(second.pageRows.value(0, "c1").toString(), "ÍÂ");
+    EXPECT_EQ(second.pageRows.value(0, "mancha").toByteArray(), QByteArray("BM"));
+    EXPECT_EQ(second.pageRows.value(0, "c5").toString(), "");
+    EXPECT_EQ(second.pageRows.columns().size(), 30);
+    // An instalment the plan lacks has no row, which fails as soon as it is read.
+    EXPECT_EQ(errorNumberOf([&] { openCoupon(db, 20, 3); }), 3021);
 
     db.execute("DELETE FROM Manchas");
-    auto down = db.openRecordset(queries::couponDownPayment(), RecordsetKind::Snapshot, {20});
-    ASSERT_EQ(down->recordCount(), 1);
-    EXPECT_EQ(down->field("nCuota").toInt(), 0);
-    EXPECT_EQ(down->field("fVencim").toString(), "2001-08-01");
-    EXPECT_TRUE(down->field("c1").isNull());
+    const CouponData down = openCoupon(db, 20, 0);
+    EXPECT_EQ(down.row.nCuota.toInt(), 0);
+    EXPECT_EQ(down.row.fVencim.toString(), "2001-08-01");
+    ASSERT_EQ(down.pageRows.rowCount(), 1);
+    EXPECT_TRUE(down.pageRows.value(0, "c1").isNull());
+}
+
+TEST(CouponQuery, ThePageCarriesTheCopysOwnBarcodes) {
+    TestDatabase scratch;
+    linkCouponPlan(scratch);
+    const CouponData read = openCoupon(scratch.db(), 20, 1);
+
+    const QueryRows page = read.pageRowsWithBarcodes("}-Cs~", QByteArray("BM new"));
+    ASSERT_EQ(page.columns(), read.pageRows.columns());
+    ASSERT_EQ(page.rowCount(), 1);
+    for (int column = 0; column < page.columns().size(); ++column) {
+        const QString& name = page.columns()[column];
+        if (name != "c1" && name != "mancha") {
+            EXPECT_EQ(page.value(0, column), read.pageRows.value(0, column)) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(page.value(0, "c1").toString(), "}-Cs~");
+    EXPECT_EQ(page.value(0, "mancha").toByteArray(), QByteArray("BM new"));
+    // A copy without a picture shows none, whatever Manchas held.
+    EXPECT_TRUE(read.pageRowsWithBarcodes("}-Cs~", {}).value(0, "mancha").isNull());
+    // What was read stays as it was.
+    EXPECT_EQ(read.pageRows.value(0, "c1").toString(), "ÍÂ");
 }

@@ -6,8 +6,6 @@
 #include "CouponFixture.h"
 #include "coupon/core/CouponBarcodeData.h"
 #include "data/Database.h"
-#include "data/Recordset.h"
-#include "moratorium/MoratoriumQueries.h"
 #include "support/ErrorNumber.h"
 
 namespace ley5127::coupon::core {
@@ -35,24 +33,22 @@ class ConsultaTest : public ::testing::Test {
 };
 
 TEST_F(ConsultaTest, InstalmentZeroTakesTheDownPaymentForm) {
-    const core::CouponQuery query = core::Consulta(db(), kTypeTwoPlan, 0, 99);
-    EXPECT_EQ(query.sConsulta, moratorium::queries::couponDownPayment());
-    EXPECT_EQ(query.parametros, QVariantList({kTypeTwoPlan}));
-    ASSERT_EQ(query.rsCuota->recordCount(), 1);
-    EXPECT_EQ(query.rsCuota->field("nCuota").toInt(), 0);
-    EXPECT_EQ(query.rsCuota->field("fVencim").toString(), QStringLiteral("2002-01-10"));
+    const core::CouponQuery query = core::Consulta(db(), kTypeTwoPlan, 0);
+    ASSERT_EQ(query.cuota.pageRows.rowCount(), 1);
+    EXPECT_EQ(query.cuota.row.nCuota.toInt(), 0);
+    // Due on the presentation date.
+    EXPECT_EQ(query.cuota.row.fVencim.toString(), QStringLiteral("2002-01-10"));
     EXPECT_EQ(query.dInteres, 0);
     EXPECT_EQ(sumOf(query.aImpLinea), Currency::fromDouble(200));  // the down payment
 }
 
 TEST_F(ConsultaTest, InstalmentAboveZeroTakesTheInstalmentForm) {
-    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 2, 0);
-    EXPECT_EQ(query.sConsulta, moratorium::queries::couponInstalment());
-    EXPECT_EQ(query.parametros, QVariantList({kTypeOnePlan, 2}));
-    ASSERT_EQ(query.rsCuota->recordCount(), 1);
-    EXPECT_EQ(query.rsCuota->field("nCuota").toInt(), 2);
-    EXPECT_EQ(query.rsCuota->field("fVencim").toString(), QStringLiteral("2002-02-15"));
-    EXPECT_EQ(query.rsCuota->field("cApyNom").toString(), QStringLiteral("GARCÍA PÉREZ, JOSÉ"));
+    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 2);
+    ASSERT_EQ(query.cuota.pageRows.rowCount(), 1);
+    EXPECT_EQ(query.cuota.row.nCuota.toInt(), 2);
+    // Due on the instalment's date in t591Cuo.
+    EXPECT_EQ(query.cuota.row.fVencim.toString(), QStringLiteral("2002-02-15"));
+    EXPECT_EQ(query.cuota.row.cApyNom.toString(), QStringLiteral("GARCÍA PÉREZ, JOSÉ"));
     EXPECT_EQ(query.dInteres, 15.5);
     EXPECT_EQ(sumOf(query.aImpLinea), Currency::fromDouble(100));  // one instalment
 }
@@ -72,7 +68,7 @@ TEST_F(ConsultaTest, FinancingInterestByInstalmentAndTaxpayerType) {
         {kTypeTwoPlan, 2, 15.5},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(core::Consulta(db(), c.nPresen, c.nCuota, 7).dInteres, c.dInteres)
+        EXPECT_EQ(core::Consulta(db(), c.nPresen, c.nCuota).dInteres, c.dInteres)
             << c.nPresen << "/" << c.nCuota;
     }
 }
@@ -88,7 +84,7 @@ TEST(ConsultaEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment) {
     const QLocale locale(QLocale::Spanish, QLocale::Argentina);
 
     for (const int nPresen : {kNoPaymentCode, kNoTaxpayerType}) {
-        const core::CouponQuery query = core::Consulta(scratch.db(), nPresen, 0, 0);
+        const core::CouponQuery query = core::Consulta(scratch.db(), nPresen, 0);
         // The instalment without interest (100.00), split by each line's share of the debt.
         const debt::LineAmounts& lines = query.aImpLinea;
         EXPECT_EQ(lines[1], Currency::fromDouble(40)) << nPresen;
@@ -96,11 +92,9 @@ TEST(ConsultaEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment) {
         EXPECT_EQ(lines[10], Currency::fromDouble(20)) << nPresen;
         EXPECT_EQ(lines[11], Currency::fromDouble(14.5)) << nPresen;
 
-        core::CouponInputs inputs;
-        inputs.aImpLinea = lines;
-        inputs.dInteres = query.dInteres;
+        core::CouponInputs inputs = query.inputs(true);
         inputs.hoy = QDate(2002, 1, 10);
-        const moratorium::CouponRow row = moratorium::CouponRow::fromRecordset(*query.rsCuota);
+        const moratorium::CouponRow& row = query.cuota.row;
         const core::CouponFigures figures = workOutFigures(row, inputs, locale);
         // Office, taxpayer, year, instalment, amount in cents, due date, presentation.
         EXPECT_EQ(core::code128Data(row, figures, locale),
@@ -113,37 +107,40 @@ TEST(ConsultaEmptyCodes, AnEmptyPaymentCodeOrTaxpayerTypePaysOneInstalment) {
 TEST_F(ConsultaTest, BarcodesOfAnotherPresentationAreNotCarried) {
     db().execute("INSERT INTO Manchas (nPresen, barra, mancha) VALUES (?1, ?2, ?3)",
                  {kTypeTwoPlan, QStringLiteral("}-Cs~"), QByteArray("BM")});
-    const core::CouponQuery other = core::Consulta(db(), kTypeOnePlan, 2, 0);
-    EXPECT_TRUE(other.rsCuota->field("c1").isNull());
-    EXPECT_TRUE(other.rsCuota->field("mancha").isNull());
-    const core::CouponQuery same = core::Consulta(db(), kTypeTwoPlan, 1, 0);
-    EXPECT_EQ(same.rsCuota->field("c1").toString(), QStringLiteral("}-Cs~"));
-    EXPECT_EQ(same.rsCuota->field("mancha").toByteArray(), QByteArray("BM"));
+    const core::CouponQuery other = core::Consulta(db(), kTypeOnePlan, 2);
+    EXPECT_TRUE(other.cuota.pageRows.value(0, "c1").isNull());
+    EXPECT_TRUE(other.cuota.pageRows.value(0, "mancha").isNull());
+    const core::CouponQuery same = core::Consulta(db(), kTypeTwoPlan, 1);
+    EXPECT_EQ(same.cuota.pageRows.value(0, "c1").toString(), QStringLiteral("}-Cs~"));
+    EXPECT_EQ(same.cuota.pageRows.value(0, "mancha").toByteArray(), QByteArray("BM"));
 }
 
-TEST_F(ConsultaTest, ReopeningRunsTheSameQueryAgain) {
-    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 3, 0);
+TEST_F(ConsultaTest, TheCouponKeepsItsRowsAsReadAndAnotherReadSeesLaterBarcodes) {
+    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 3);
     db().execute("INSERT INTO Manchas (nPresen, barra) VALUES (?1, ?2)",
                  {kTypeOnePlan, QStringLiteral("}-Cs~")});
-    const auto again = query.reabro(db());
-    ASSERT_EQ(again->recordCount(), 1);
-    EXPECT_EQ(again->field("nCuota").toInt(), 3);
-    EXPECT_EQ(again->field("c1").toString(), QStringLiteral("}-Cs~"));
+    EXPECT_TRUE(query.cuota.pageRows.value(0, "c1").isNull());
+    const core::CouponQuery again = core::Consulta(db(), kTypeOnePlan, 3);
+    ASSERT_EQ(again.cuota.pageRows.rowCount(), 1);
+    EXPECT_EQ(again.cuota.row.nCuota.toInt(), 3);
+    EXPECT_EQ(again.cuota.pageRows.value(0, "c1").toString(), QStringLiteral("}-Cs~"));
 }
 
 TEST(Consulta, EngineErrorsReachTheCaller) {
     ley5127::testing::TestDatabase unlinked;
-    EXPECT_EQ(errorNumberOf([&] { core::Consulta(unlinked.db(), kTypeOnePlan, 0, 0); }), 3078);
+    EXPECT_EQ(errorNumberOf([&] { core::Consulta(unlinked.db(), kTypeOnePlan, 0); }), 3078);
 
-    // A presentation whose locality is missing yields no coupon row: the breakdown's first
-    // read of the row fails.
+    // A presentation whose locality is missing yields no coupon row: reading it fails before
+    // the breakdown runs, which would fail on the debt tables left unlinked here.
     ley5127::testing::TestDatabase scratch;
-    testing::linkTwoPlans(scratch, {{{"NPRESEN", 4321},
-                                     {"NCODLOC", 99},
-                                     {"NCODPAGO", 1},
-                                     {"NTIPOCONT", 1},
-                                     {"NDEUDTOTAL", 10.0}}});
-    EXPECT_EQ(errorNumberOf([&] { core::Consulta(scratch.db(), 4321, 0, 0); }), 3021);
+    scratch.linkMoratorium({{"t591Pres",
+                             {{{"NPRESEN", 4321},
+                               {"NCODLOC", 99},
+                               {"NCODPAGO", 1},
+                               {"NTIPOCONT", 1},
+                               {"NDEUDTOTAL", 10.0}}}},
+                            {"t591Loca", {{{"NCODLOC", 5}}}}});
+    EXPECT_EQ(errorNumberOf([&] { core::Consulta(scratch.db(), 4321, 0); }), 3021);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "coupon/core/HagoCopia.h"
 #include "coupon/core/LectorBarras.h"
 #include "coupon/core/Windows1252.h"
-#include "data/Recordset.h"
 #include "support/ZxingReader.h"
 
 namespace ley5127::coupon::core {
@@ -23,13 +22,12 @@ class LectorBarrasTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::linkTwoPlans(scratch_);
-        query_ = core::Consulta(scratch_.db(), kTypeOnePlan, 2, 0);
-        inputs_.aImpLinea = query_.aImpLinea;
-        inputs_.dInteres = query_.dInteres;
+        query_ = core::Consulta(scratch_.db(), kTypeOnePlan, 2);
+        inputs_ = query_.inputs(true);
     }
 
     core::CouponCopy copy(const core::LectorBarras& lector) {
-        return HagoCopia(*query_.rsCuota, inputs_, core::kCopiaVistaPrevia, lector,
+        return HagoCopia(query_.cuota.row, inputs_, core::kCopiaVistaPrevia, lector,
                          [this] { ++pdfFailures_; });
     }
 

@@ -9,9 +9,10 @@
 #include <QThread>
 #include <cstdio>
 
+#include "coupon/core/AcuerdoMancha.h"
 #include "coupon/core/ArchivoMancha.h"
 #include "data/Database.h"
-#include "moratorium/ManchasRow.h"
+#include "moratorium/LeoManchas.h"
 #include "support/TestDatabase.h"
 
 namespace ley5127::coupon::core {

@@ -9,13 +9,14 @@
 #include <functional>
 
 #include "CouponFixture.h"
-#include "coupon/core/ArchivoMancha.h"
+#include "coupon/core/AcuerdoMancha.h"
 #include "coupon/core/CargoFormulasCR.h"
 #include "coupon/core/Consulta.h"
 #include "coupon/core/LectorBarras.h"
 #include "coupon/core/PreparoCopia.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
+#include "moratorium/MoratoriumRows.h"
 #include "support/ErrorNumber.h"
 
 namespace ley5127::coupon::core {
@@ -46,11 +47,9 @@ class ManchasTest : public ::testing::Test {
     }
 
     core::CouponCopy copyOf(const core::CouponQuery& query, const QString& sCopia, int* failures) {
-        core::CouponInputs inputs;
-        inputs.aImpLinea = query.aImpLinea;
-        inputs.dInteres = query.dInteres;
+        core::CouponInputs inputs = query.inputs(true);
         inputs.hoy = QDate(2002, 3, 1);
-        return core::PreparoCopia(db(), scratch_.folder(), *query.rsCuota, inputs, sCopia,
+        return core::PreparoCopia(db(), scratch_.folder(), query.cuota.row, inputs, sCopia,
                                   core::LectorBarras(300), [failures] { ++*failures; });
     }
 
@@ -58,7 +57,7 @@ class ManchasTest : public ::testing::Test {
 };
 
 TEST_F(ManchasTest, EachCopyLeavesExactlyItsOwnRowAndTheSamePictureFile) {
-    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 2, 0);
+    const core::CouponQuery query = core::Consulta(db(), kTypeOnePlan, 2);
     int failures = 0;
     for (const QString& sCopia : {core::kCopiaOficina, core::kCopiaContribuyente}) {
         const core::CouponCopy copy = copyOf(query, sCopia, &failures);
@@ -75,10 +74,10 @@ TEST_F(ManchasTest, EachCopyLeavesExactlyItsOwnRowAndTheSamePictureFile) {
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(QDir(scratch_.folder()).entryList({"mancha.bmp.*", "*.tmp"}).isEmpty());
 
-    // The coupon row handed to the layout now carries both barcodes.
-    const auto reopened = query.reabro(db());
-    EXPECT_EQ(reopened->field("c1").toString().size(), 26);
-    EXPECT_EQ(reopened->field("mancha").toByteArray(), manchaFile());
+    // The coupon read again now carries both barcodes as stored.
+    const data::QueryRows again = moratorium::openCoupon(db(), kTypeOnePlan, 2).pageRows;
+    EXPECT_EQ(again.value(0, "c1").toString().size(), 26);
+    EXPECT_EQ(again.value(0, "mancha").toByteArray(), manchaFile());
 }
 
 TEST_F(ManchasTest, WithoutPictureTheRowHasNoneAndTheOldFileStays) {

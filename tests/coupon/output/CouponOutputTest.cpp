@@ -19,7 +19,7 @@
 #include "coupon/output/CouponOutput.h"
 #include "coupon/output/Talonario.h"
 #include "data/Database.h"
-#include "data/Recordset.h"
+#include "data/QueryRows.h"
 #include "report/PdfOutput.h"
 #include "report/TwipUnits.h"
 #include "support/CouponProgram.h"
@@ -97,7 +97,7 @@ class CouponOutputTest : public ::testing::Test {
 
     // The output sequence of a coupon, as the window runs it once its checks have passed.
     void run(int nPresen, int nCuota, Destino destino, const QString& folder) {
-        query_ = core::Consulta(db(), nPresen, nCuota, 0);
+        query_ = core::Consulta(db(), nPresen, nCuota);
         CouponOutput(folder, device_).SalidaCupon(db(), query_, destino, true, nullptr, [this] {
             ++pdfFailures_;
         });
@@ -107,15 +107,8 @@ class CouponOutputTest : public ::testing::Test {
     }
 
     // What the last copy was made from, worked out again from the row it printed.
-    core::CouponInputs inputs() const {
-        core::CouponInputs made;
-        made.aImpLinea = query_.aImpLinea;
-        made.dInteres = query_.dInteres;
-        return made;
-    }
-    moratorium::CouponRow row() const {
-        return moratorium::CouponRow::fromRecordset(*query_.rsCuota);
-    }
+    core::CouponInputs inputs() const { return query_.inputs(true); }
+    const moratorium::CouponRow& row() const { return query_.cuota.row; }
     core::CouponFormulas formulas(const QString& sCopia) const {
         return CargoFormulasCR(row(), inputs(), sCopia);
     }
@@ -264,13 +257,12 @@ TEST_F(CouponOutputTest, LayoutFileFaultsAreNumberedErrorsAndNothingPrints) {
 
 TEST_F(CouponOutputTest, ValuesTheLayoutCannotShowAreErrorsNeverPrintedRaw) {
     const auto layout = loadCouponLayout(program_->folder());
-    const auto rowWith = [this](const QString& c1, const QByteArray& mancha) {
-        return db().openRecordset("SELECT ?1 AS c1, ?2 AS mancha, 1234567 AS nCtaCte",
-                                  data::RecordsetKind::Snapshot,
-                                  {c1, mancha.isNull() ? QVariant() : QVariant(mancha)});
+    const auto rowWith = [](const QString& c1, const QByteArray& mancha) {
+        return data::QueryRows({"c1", "mancha", "nCtaCte"},
+                               {{c1, mancha.isNull() ? QVariant() : QVariant(mancha), 1234567}});
     };
-    const auto fine = rowWith(QString(), QByteArray());
-    EXPECT_EQ(prepareCouponDocument(layout, {{25, "Ley= '5127/01'"}}, *fine).pageCount(), 1);
+    EXPECT_EQ(prepareCouponDocument(layout, {{25, "Ley= '5127/01'"}}, rowWith({}, {})).pageCount(),
+              1);
 
     const struct {
         const char* name;
@@ -287,9 +279,8 @@ TEST_F(CouponOutputTest, ValuesTheLayoutCannotShowAreErrorsNeverPrintedRaw) {
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
-        const auto row = rowWith(fault.c1, fault.mancha);
         try {
-            prepareCouponDocument(layout, fault.formulas, *row);
+            prepareCouponDocument(layout, fault.formulas, rowWith(fault.c1, fault.mancha));
             ADD_FAILURE() << "no error";
         } catch (const common::RuntimeError& error) {
             EXPECT_EQ(error.number(), 5);
@@ -414,7 +405,7 @@ TEST_F(CouponOutputTest, ASymbolThatDoesNotReadBackStopsTheCouponBeforeAnythingI
             dibujo.fill(Qt::white);
         }
     });
-    query_ = core::Consulta(db(), testing::kTypeTwoPlan, 1, 0);
+    query_ = core::Consulta(db(), testing::kTypeTwoPlan, 1);
     EXPECT_THROW(output.SalidaCupon(db(), query_, Destino::Impresora, true, nullptr, [] {}),
                  core::BarraIlegible);
     EXPECT_TRUE(device_.copies.isEmpty());
@@ -435,7 +426,7 @@ TEST_F(CouponOutputTest, BothCommandsKeepTheBarcodesInTheStateFolder) {
     const std::vector<std::pair<const char*, std::function<void(const CouponOutput&)>>> commands{
         {"single coupon",
          [this](const CouponOutput& output) {
-             query_ = core::Consulta(db(), testing::kTypeTwoPlan, 1, 0);
+             query_ = core::Consulta(db(), testing::kTypeTwoPlan, 1);
              output.SalidaCupon(db(), query_, Destino::VistaPrevia, true, nullptr, [] {});
          }},
         {"booklet",
@@ -479,11 +470,9 @@ TEST(CouponSinglePathTest, ThePageShowsTheRowItsVerifiedBarcodesWereMadeFrom) {
         ASSERT_EQ(file.write(changed), changed.size());
         rewritten = true;
     });
-    core::CouponQuery query = core::Consulta(program.db(), testing::kTypeTwoPlan, 1, 0);
-    const moratorium::CouponRow read = moratorium::CouponRow::fromRecordset(*query.rsCuota);
-    core::CouponInputs inputs;
-    inputs.aImpLinea = query.aImpLinea;
-    inputs.dInteres = query.dInteres;
+    const core::CouponQuery query = core::Consulta(program.db(), testing::kTypeTwoPlan, 1);
+    const moratorium::CouponRow& read = query.cuota.row;
+    const core::CouponInputs inputs = query.inputs(true);
     output.SalidaCupon(program.db(), query, Destino::VistaPrevia, true, nullptr, [] {});
     ASSERT_TRUE(rewritten);
     ASSERT_EQ(device.copies.size(), 1);

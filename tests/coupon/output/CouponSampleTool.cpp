@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
 
     testing::CouponProgram program;
     testing::RecordingDevice device;
-    ley5127::coupon::core::CouponQuery query =
-        ley5127::coupon::core::Consulta(program.db(), testing::kTypeOnePlan, 2, 0);
+    const ley5127::coupon::core::CouponQuery query =
+        ley5127::coupon::core::Consulta(program.db(), testing::kTypeOnePlan, 2);
     ley5127::coupon::output::CouponOutput(program.folder(), device)
         .SalidaCupon(program.db(), query, ley5127::coupon::output::Destino::Impresora, true,
                      nullptr, [] {});

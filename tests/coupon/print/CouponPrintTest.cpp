@@ -22,7 +22,6 @@
 #include "coupon/core/Windows1252.h"
 #include "coupon/output/CouponLayout.h"
 #include "coupon/output/PrinterCouponDevice.h"
-#include "data/Recordset.h"
 #include "lookup/KeptPresentationList.h"
 #include "report/preview/ProgramPrinter.h"
 #include "support/CouponProgram.h"
@@ -82,11 +81,8 @@ TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable
     cups->waitUntilIdle(120s);
 
     // What the copies must carry, from the row the second copy printed.
-    const data::Recordset& row = *window.cupon().rsCuota;
-    core::CouponInputs inputs;
-    inputs.aImpLinea = window.cupon().aImpLinea;
-    inputs.dInteres = window.cupon().dInteres;
-    const moratorium::CouponRow couponRow = moratorium::CouponRow::fromRecordset(row);
+    const core::CouponInputs inputs = window.cupon().inputs(true);
+    const moratorium::CouponRow& couponRow = window.cupon().cuota.row;
     const core::CouponFigures figures = workOutFigures(couponRow, inputs, QLocale());
     const QByteArray digits = (core::code128Data(couponRow, figures, QLocale()) + "0").toLatin1();
     const QByteArray pdfData =

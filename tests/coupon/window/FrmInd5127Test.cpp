@@ -467,10 +467,10 @@ void FrmInd5127Test::previewInTheReportLayersPreview() {
 void FrmInd5127Test::closingReleasesTheCoupon() {
     CouponWindow& window = openWindow();
     window.coupon(QString::number(kTypeOnePlan), "2", "CmdVistaPrevia");
-    QVERIFY(window.window().cupon().rsCuota != nullptr);
+    QCOMPARE(window.window().cupon().cuota.pageRows.rowCount(), 1);
     window.click("CmdSalir");
     QVERIFY(!window.window().isVisible());
-    QVERIFY(window.window().cupon().rsCuota == nullptr);
+    QVERIFY(window.window().cupon().cuota.pageRows.isEmpty());
 }
 
 void FrmInd5127Test::booklet_data() {

@@ -1,5 +1,6 @@
-#include "ManchasRow.h"
+#include "GraboManchas.h"
 
+#include "LeoManchas.h"
 #include "data/Database.h"
 
 namespace ley5127::moratorium {
@@ -16,16 +17,6 @@ void replaceRows(data::Database& db, const QList<ManchasRow>& rows) {
 }
 
 }  // namespace
-
-QList<ManchasRow> LeoManchas(data::Database& db) {
-    QList<ManchasRow> stored;
-    const auto rows = db.openRecordset(QStringLiteral("SELECT nPresen, barra, mancha FROM Manchas"),
-                                       data::RecordsetKind::Snapshot);
-    for (int row = 0; row < rows->recordCount(); ++row) {
-        stored.append({rows->valueAt(row, 0), rows->valueAt(row, 1), rows->valueAt(row, 2)});
-    }
-    return stored;
-}
 
 QList<ManchasRow> GraboManchas(data::Database& db, const QVariant& nPresen, const QString& sBarra,
                                const QByteArray& vMancha) {
