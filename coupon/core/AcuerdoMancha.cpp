@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "ArchivoMancha.h"
-#include "common/StateFile.h"
+#include "common/StagedFile.h"
 #include "moratorium/LeoManchas.h"
 
 namespace ley5127::coupon::core {
