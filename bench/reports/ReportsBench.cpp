@@ -33,10 +33,10 @@
 #include "data/Recordset.h"
 #include "debt/CargoArrayLineas.h"
 #include "lookup/KeptPresentationList.h"
-#include "moratorium/ModUtiles.h"
 #include "moratorium/MoratoriumQueries.h"
 #include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
+#include "moratorium/modUtiles.h"
 #include "report/ReportPreview.h"
 #include "widgets/MessageRecorder.h"
 
