@@ -30,7 +30,8 @@ ALLOWED = {
                             "application/core"},
     "coupon/output": {"common", "data", "moratorium", "debt", "report", "rows", "widgets",
                       "coupon/core"},
-    "location": {"common", "data", "moratorium", "widgets"},
+    "location/core": set(),
+    "location": {"common", "data", "moratorium", "widgets", "location/core"},
     "lookup": {"common", "data", "moratorium", "widgets"},
     "application": {"common", "data", "moratorium", "debt", "widgets", "location", "lookup",
                     "application/core"},
@@ -41,7 +42,7 @@ ALLOWED = {
                 "application/core", "application/reports", "coupon", "coupon/core", "coupon/output"},
 }
 WITHOUT_WIDGETS = {"common", "data", "data/dbf", "moratorium", "debt", "rows", "application/core",
-                   "coupon/core"}
+                   "coupon/core", "location/core"}
 SQL_FOLDERS = {"data", "data/dbf", "moratorium", "moratorium/tools"}
 WIDGET_HEADER = re.compile(
     r'#include <Q(Widget|Dialog|Label|LineEdit|PushButton|MessageBox|Application|MainWindow|'
@@ -50,7 +51,7 @@ WIDGET_HEADER = re.compile(
     r'ScrollArea|BoxLayout|GridLayout|VBoxLayout|HBoxLayout)>')
 SQL = re.compile(r'"(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE TABLE) ')
 TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "coupon", "coupon/core", "debt",
-                     "lookup", "location"}
+                     "lookup", "location", "location/core"}
 COLUMN_OR_STATEMENT = re.compile(
     r'(\.|->)field\(|\b(openRecordset\w*|execute)\(')
 
