@@ -53,7 +53,7 @@ class PresentationListModel : public QAbstractTableModel {
     std::shared_ptr<const PresentationList> list_;
     std::vector<int> rows_;  // indices into list_, in the grid's order
     int shownRows_ = 0;      // the rows the grid knows of
-    bool fetching_ = false;  // telling the views of rows just added, or of new rows
+    bool fetching_ = false;  // telling the views of rows just added, or of a reset
 };
 
 }  // namespace ley5127::lookup
