@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "data/LocalDatabaseFile.h"
-#include "moratorium/ModUtiles.h"
 #include "moratorium/SystemLocation.h"
+#include "moratorium/modUtiles.h"
 
 namespace ley5127::bench {
 

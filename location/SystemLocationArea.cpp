@@ -1,11 +1,11 @@
 #include "SystemLocationArea.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "frmUbicacion.h"
+#include "location/core/RememberedFolder.h"
 #include "moratorium/SystemLocation.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/TwipsToPixels.h"
@@ -32,7 +32,7 @@ SystemLocationArea::SystemLocationArea(data::Database& baseDatos,
 
     TxtCamino_->setObjectName(QStringLiteral("TxtCamino"));
     TxtCamino_->setGeometry(widgets::twipsRect(2445, 0, 3090, 345));
-    TxtCamino_->setMaxLength(kMaxFolderLength);
+    TxtCamino_->setMaxLength(core::kMaxFolderLength);
     widgets::setBold(*TxtCamino_);
     widgets::setColour(*TxtCamino_, QPalette::Text, QColor(0, 0, 255));
 
@@ -100,11 +100,9 @@ void SystemLocationArea::Vincular() {
         TxtCamino_->setFocus();
         return;
     }
-    // The data folder above comes from the text as typed; only one trailing separator is
-    // dropped from the folder remembered, so a text ending in two keeps one.
-    QString camino = TxtCamino_->text();
-    if (camino.endsWith(QDir::separator())) {
-        camino.chop(1);
+    // The data folder above comes from the text as typed; the box shows the folder remembered.
+    const QString camino = core::folderToRemember(TxtCamino_->text());
+    if (camino != TxtCamino_->text()) {
         TxtCamino_->setText(camino);
     }
     try {
@@ -128,8 +126,7 @@ void SystemLocationArea::informoFallaVinculo(const data::DbError& falla) {
 
 void SystemLocationArea::cmdUbicacion_Click() {
     const std::optional<QString> carpeta = frmUbicacion::ElijoCarpeta(window());
-    if (carpeta && carpeta->size() > kMaxFolderLength) {
-        // The box and Camino hold 70 characters; a cut path would name another folder.
+    if (carpeta && !core::fitsRemembered(*carpeta)) {
         informoUbicacionIncorrecta();
     } else if (carpeta) {
         muestroCamino(*carpeta);

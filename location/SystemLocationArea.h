@@ -28,7 +28,6 @@ class SystemLocationArea : public QWidget {
     Q_OBJECT
 
   public:
-    static constexpr int kMaxFolderLength = 70;
     static inline const QString kInvalidLocationText = QStringLiteral(
         "La Ruta Especificada NO ES CORRECTA, Ingrese y haga click en el Botón VINCULAR");
 

@@ -2,23 +2,19 @@
 
 namespace ley5127::lookup {
 
-std::optional<data::LinkedFileState> KeptPresentationList::fileState(data::Database& db) {
-    return data::linkedFileState(db, QStringLiteral("t591Pres"));
-}
-
 std::shared_ptr<const PresentationList> KeptPresentationList::current(data::Database& db) {
     // Taken before the file is read: a change made after it moves the stamp when it is settled.
-    const std::optional<data::LinkedFileState> before = fileState(db);
+    std::optional<data::LinkedFileState> before = presentationFileState(db);
     if (auto list = atHand(before)) {
         return list;
     }
-    auto list = PresentationList::ordered(PresentationList::read(db));
-    readFrom(db, before, list);
-    return list;
+    const PresentationListRead read = readPresentationList(db, std::move(before));
+    readFrom(read);
+    return read.list;
 }
 
 std::shared_ptr<const PresentationList> KeptPresentationList::atHand(data::Database& db) {
-    return atHand(fileState(db));
+    return atHand(presentationFileState(db));
 }
 
 std::shared_ptr<const PresentationList> KeptPresentationList::atHand(
@@ -38,14 +34,11 @@ std::shared_ptr<const PresentationList> KeptPresentationList::atHand(
     return nullptr;
 }
 
-void KeptPresentationList::readFrom(data::Database& db,
-                                    const std::optional<data::LinkedFileState>& before,
-                                    std::shared_ptr<const PresentationList> list) {
+void KeptPresentationList::readFrom(const PresentationListRead& read) {
     ++reads_;
-    const std::optional<data::LinkedFileState> after = fileState(db);
-    if (before && before->settled && after == before) {
-        store_.save(*before, *list);
-        keep(*before, std::move(list));
+    if (read.stayedSettled()) {
+        store_.save(*read.before, *read.list);
+        keep(*read.before, read.list);
     } else {
         forget();  // read from a state that cannot be recognised again: serves this use only
     }

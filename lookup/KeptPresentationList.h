@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "PresentationList.h"
+#include "PresentationListRead.h"
 #include "PresentationListStore.h"
 #include "data/LinkedFileState.h"
 
@@ -35,13 +36,9 @@ class KeptPresentationList {
     // The list when it is at hand without reading t591Pres (kept in memory, or in the store for
     // the file's state now); null otherwise.
     std::shared_ptr<const PresentationList> atHand(data::Database& db);
-    // The state of t591Pres now, which a list read from it is kept by; none when it is not
-    // linked or cannot be seen.
-    static std::optional<data::LinkedFileState> fileState(data::Database& db);
-    // A list just read whole from t591Pres, whose state was before when the read began: kept
-    // (and stored) only when that state was settled and the file is still in it.
-    void readFrom(data::Database& db, const std::optional<data::LinkedFileState>& before,
-                  std::shared_ptr<const PresentationList> list);
+    // A list just read whole from t591Pres: kept (and stored) only when the file stayed in one
+    // settled state through the read.
+    void readFrom(const PresentationListRead& read);
 
     // How many times the list was read from t591Pres, and loaded from the store.
     std::uint64_t reads() const { return reads_; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "KeptPresentationList.h"
 #include "data/DbError.h"
 #include "moratorium/MoratoriumRows.h"
 
@@ -20,22 +19,22 @@ constexpr int kMostPieceRows = 1 << 18;
 
 }  // namespace
 
-PresentationListLoad::PresentationListLoad(data::Database& db, KeptPresentationList& kept,
-                                           Pace pace)
-    : db_(db), kept_(kept), pace_(pace), pieceRows_(pace.firstRows) {
+PresentationListLoad::PresentationListLoad(data::Database& db, Pace pace)
+    : db_(db), pace_(pace), pieceRows_(pace.firstRows) {
     start();
 }
 
 PresentationListLoad::~PresentationListLoad() = default;
 
 void PresentationListLoad::start() {
-    before_ = KeptPresentationList::fileState(db_);
+    // Taken before the file is read: a change made after it moves the stamp when it is settled.
+    std::optional<data::LinkedFileState> before = presentationFileState(db_);
     pieces_ = std::make_unique<moratorium::PresentationNamePieces>(
         db_, pace_.firstRows, [this] { rows_.clear(); },
         [this](const QVariant& nPresen, std::optional<std::string_view> cApyNom) {
             rows_.add(nPresen, cApyNom);
         });
-    list_.reset();
+    read_ = {nullptr, std::move(before), std::nullopt};
     orderIfGrown();
 }
 
@@ -51,8 +50,10 @@ void PresentationListLoad::readPiece() {
             throw;
         }
         if (++restarts_ > kMostRestarts) {
-            list_ = kept_.current(db_);
+            read_ = readPresentationList(db_, presentationFileState(db_));
             finished_ = true;
+            rows_.clear();
+            pieces_.reset();
             return;
         }
         start();
@@ -69,8 +70,8 @@ void PresentationListLoad::readPiece() {
 
 void PresentationListLoad::orderIfGrown() {
     if (pieces_->finished()) {
-        list_ = PresentationList::ordered(rows_);
-        kept_.readFrom(db_, before_, list_);
+        read_.list = PresentationList::ordered(rows_);
+        read_.after = presentationFileState(db_);
         finished_ = true;
         rows_.clear();
         pieces_.reset();
@@ -78,9 +79,10 @@ void PresentationListLoad::orderIfGrown() {
     }
     // Ordered again only when the rows have grown by half (all the orderings together cost
     // about two of the whole list) and the screen has shown the last ones for a while.
-    const std::size_t shown = list_ ? static_cast<std::size_t>(list_->size()) : 0;
-    if (!list_ || (rows_.size() >= shown + shown / 2 && Clock::now() - ordered_ >= pace_.refresh)) {
-        list_ = PresentationList::ordered(rows_);
+    const std::size_t shown = read_.list ? static_cast<std::size_t>(read_.list->size()) : 0;
+    if (!read_.list ||
+        (rows_.size() >= shown + shown / 2 && Clock::now() - ordered_ >= pace_.refresh)) {
+        read_.list = PresentationList::ordered(rows_);
         ordered_ = Clock::now();
     }
 }

@@ -12,11 +12,22 @@ constexpr int kRowsPerFetch = 512;
 
 void PresentationListModel::setRows(std::shared_ptr<const PresentationList> list,
                                     std::vector<int> rows) {
+    // A view that asks for more rows from its slot on the reset would have them inserted while
+    // the reset is still being announced.
+    fetching_ = true;
     beginResetModel();
     list_ = std::move(list);
     rows_ = std::move(rows);
     shownRows_ = std::min(static_cast<int>(rows_.size()), kFirstRows);
     endResetModel();
+    fetching_ = false;
+}
+
+int PresentationListModel::setRowsKeepingCurrent(std::shared_ptr<const PresentationList> list,
+                                                 std::vector<int> rows, int current) {
+    const QVariant kept = current > 0 && current < shownRows_ ? number(current) : QVariant();
+    setRows(std::move(list), std::move(rows));
+    return kept.isValid() ? std::max(rowOf(kept), 0) : 0;
 }
 
 void PresentationListModel::clear() {

@@ -20,6 +20,11 @@ class PresentationListModel : public QAbstractTableModel {
 
     // Shows the rows of list given by their indices, in that order.
     void setRows(std::shared_ptr<const PresentationList> list, std::vector<int> rows);
+    // Shows the rows as setRows does, and returns the grid row to make current: the row of the
+    // presentation that was at row current, when the clerk had moved past the first row and it is
+    // among the new rows (the grid is then told of it); else 0, the top of the list.
+    int setRowsKeepingCurrent(std::shared_ptr<const PresentationList> list, std::vector<int> rows,
+                              int current);
     // Shows nothing: no list.
     void clear();
     bool hasList() const { return list_ != nullptr; }
@@ -48,7 +53,7 @@ class PresentationListModel : public QAbstractTableModel {
     std::shared_ptr<const PresentationList> list_;
     std::vector<int> rows_;  // indices into list_, in the grid's order
     int shownRows_ = 0;      // the rows the grid knows of
-    bool fetching_ = false;  // telling the views of rows just added
+    bool fetching_ = false;  // telling the views of rows just added, or of a reset
 };
 
 }  // namespace ley5127::lookup

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 #include "KeptPresentationList.h"
-#include "PresentationListLoad.h"
+#include "PresentationListLoader.h"
 #include "PresentationListModel.h"
 #include "RecordNavigator.h"
+#include "SearchPattern.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CommandButton.h"
 #include "widgets/EnterPressesButtons.h"
@@ -34,6 +34,7 @@ frmBuscaPresen::frmBuscaPresen(data::Database& db, KeptPresentationList& present
     : QDialog(opener),
       db_(db),
       presentations_(presentations),
+      loader_(new PresentationListLoader(db, presentations, this)),
       result_(result),
       messages_(messages),
       model_(new PresentationListModel(this)),
@@ -73,89 +74,65 @@ frmBuscaPresen::frmBuscaPresen(data::Database& db, KeptPresentationList& present
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmBuscaPresen::Seleccionar);
     connect(dbgPresenta_, &QTableView::doubleClicked, this, &frmBuscaPresen::Seleccionar);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
+    connect(loader_, &PresentationListLoader::rowsAdded, this, &frmBuscaPresen::showList);
+    connect(loader_, &PresentationListLoader::finished, this,
+            [this](std::shared_ptr<const PresentationList> list) {
+                busy_.reset();
+                showList(std::move(list));
+            });
+    connect(loader_, &PresentationListLoader::failed, this, &frmBuscaPresen::showLoadFailure);
     // Enter in the search text runs Seleccionar itself; on a button it presses that button.
     new widgets::EnterPressesButtons(*this);
 
     if (opener != nullptr) {
         widgets::CentroFormulario(*opener->window(), *this);
     }
-    startList();
+    loader_->start();
+    if (loader_->isLoading()) {
+        busy_ = std::make_unique<widgets::BusyCursor>(Qt::BusyCursor);
+    }
 }
 
 frmBuscaPresen::~frmBuscaPresen() = default;
 
-void frmBuscaPresen::startList() {
-    try {
-        list_ = presentations_.atHand(db_);
-        if (!list_) {
-            load_ = std::make_unique<PresentationListLoad>(db_, presentations_);
-            list_ = load_->list();
-        }
-    } catch (const std::exception& error) {
-        load_.reset();
-        messages_.showCommandError(this, error);
-        return;
-    }
-    showRows(false);
-    if (load_ && load_->finished()) {
-        load_.reset();
-    } else if (load_) {
-        busy_ = std::make_unique<widgets::BusyCursor>(Qt::BusyCursor);
-        QTimer::singleShot(0, this, &frmBuscaPresen::readNextPiece);
-    }
+bool frmBuscaPresen::isLoading() const {
+    return loader_->isLoading();
 }
 
-void frmBuscaPresen::readNextPiece() {
-    if (!load_) {
-        return;
-    }
-    try {
-        load_->readPiece();
-    } catch (const std::exception& error) {
-        // The rows read so far stay, so the dialog remains usable.
-        stopLoading();
-        messages_.showCommandError(this, error);
-        return;
-    }
-    if (load_->list() != list_) {
-        list_ = load_->list();
-        showRows(true);
-    }
-    if (load_->finished()) {
-        stopLoading();
-    } else {
-        QTimer::singleShot(0, this, &frmBuscaPresen::readNextPiece);
-    }
+void frmBuscaPresen::showList(std::shared_ptr<const PresentationList> list) {
+    list_ = std::move(list);
+    showRows(true);
 }
 
-void frmBuscaPresen::stopLoading() {
-    load_.reset();
+void frmBuscaPresen::showLoadFailure(std::exception_ptr error) {
+    // The rows read so far stay, so the dialog remains usable.
     busy_.reset();
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        messages_.showCommandError(this, caught);
+    }
 }
 
 void frmBuscaPresen::showRows(bool keepPlace) {
-    QVariant place;
-    int placeFromTop = 0;
-    const int current = dbgPresenta_->currentIndex().row();
-    if (keepPlace && current > 0) {
-        place = model_->number(current);
-        placeFromTop = current - std::max(dbgPresenta_->rowAt(0), 0);
-    }
-    model_->setRows(list_, pattern_ ? list_->matching(*pattern_) : list_->all());
+    const int current = keepPlace ? dbgPresenta_->currentIndex().row() : -1;
+    const int currentFromTop = current - std::max(dbgPresenta_->rowAt(0), 0);
+    const int row = model_->setRowsKeepingCurrent(
+        list_, pattern_ ? list_->matching(*pattern_) : list_->all(), current);
     if (model_->rowCount() <= 0) {
         return;
     }
-    const int row = place.isValid() ? std::max(model_->rowOf(place), 0) : 0;
     dbgPresenta_->setCurrentIndex(model_->index(row, 0));
     if (row > 0) {
-        dbgPresenta_->scrollTo(model_->index(std::max(row - placeFromTop, 0), 0),
+        // The kept row stays as far from the top of the grid as it was.
+        dbgPresenta_->scrollTo(model_->index(std::max(row - currentFromTop, 0), 0),
                                QAbstractItemView::PositionAtTop);
     }
 }
 
 void frmBuscaPresen::Filtro(const QString& searchText) {
-    pattern_ = QStringLiteral("*") + searchText.toUpper() + QStringLiteral("*");
-    if (!load_) {
+    pattern_ = searchPattern(searchText);
+    if (!loader_->isLoading()) {
         try {
             list_ = presentations_.current(db_);
         } catch (const std::exception& error) {
@@ -181,7 +158,8 @@ void frmBuscaPresen::Seleccionar() {
 }
 
 void frmBuscaPresen::done(int result) {
-    stopLoading();  // a list left half read is read again at the next opening
+    loader_->stop();  // a list left half read is read again at the next opening
+    busy_.reset();
     QDialog::done(result);
 }
 

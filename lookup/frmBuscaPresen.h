@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -24,7 +25,7 @@ namespace ley5127::lookup {
 
 class KeptPresentationList;
 class PresentationList;
-class PresentationListLoad;
+class PresentationListLoader;
 class PresentationListModel;
 class RecordNavigator;
 
@@ -54,18 +55,19 @@ class frmBuscaPresen : public QDialog {
     void done(int result) override;
 
     // Whether the list is still being read: the rows shown are those read so far.
-    bool isLoading() const { return load_ != nullptr; }
+    bool isLoading() const;
 
   private:
-    void startList();
-    void readNextPiece();
-    void stopLoading();
+    // The loader's rows: the rows read so far, or the whole list.
+    void showList(std::shared_ptr<const PresentationList> list);
+    void showLoadFailure(std::exception_ptr error);
     // Shows the rows the search text chooses from list_. keepPlace: the list only grew, so the
     // presentation the clerk moved to stays current, at its place in the grid.
     void showRows(bool keepPlace);
 
     data::Database& db_;
     KeptPresentationList& presentations_;
+    PresentationListLoader* loader_;
     clsBuscaPresenta& result_;
     const widgets::MessageBoxes& messages_;
     PresentationListModel* model_;
@@ -76,8 +78,7 @@ class frmBuscaPresen : public QDialog {
     QPushButton* cmdCerrar_;
     std::shared_ptr<const PresentationList> list_;  // what the rows are chosen from
     std::optional<QString> pattern_;                // none: every row, the nameless too
-    std::unique_ptr<PresentationListLoad> load_;
-    std::unique_ptr<widgets::BusyCursor> busy_;
+    std::unique_ptr<widgets::BusyCursor> busy_;     // while the loader reads
 };
 
 // Opens the search dialog modally over the opener and returns its result: the chosen

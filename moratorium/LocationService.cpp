@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ModUtiles.h"
 #include "SystemLocation.h"
 #include "data/Database.h"
+#include "modUtiles.h"
 
 namespace ley5127::moratorium {
 

@@ -21,6 +21,7 @@
 #include "StepTimings.h"
 #include "data/LinkedFileState.h"
 #include "lookup/KeptPresentationList.h"
+#include "lookup/SearchPattern.h"
 #include "lookup/frmBuscaPresen.h"
 #include "moratorium/MoratoriumQueries.h"
 #include "widgets/MessageBoxes.h"
@@ -84,10 +85,9 @@ KeystrokeTimes typingInTheDialog(ley5127::data::Database& db) {
 // The search as one query on native tables, its first screens read, as the dialog ran it.
 KeystrokeTimes typingAsAQuery(ley5127::data::Database& db) {
     return timeTyping([&](const QString& text) {
-        const QString pattern = '*' + text.toUpper() + '*';
-        const auto rows =
-            db.openRecordsetOnDemand(ley5127::moratorium::queries::searchByName(),
-                                     ley5127::data::RecordsetKind::Dynaset, {pattern});
+        const auto rows = db.openRecordsetOnDemand(ley5127::moratorium::queries::searchByName(),
+                                                   ley5127::data::RecordsetKind::Dynaset,
+                                                   {ley5127::lookup::searchPattern(text)});
         (void)rows;
     });
 }

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "data/dbf/DbaseModuleStats.h"
-#include "moratorium/ModUtiles.h"
 #include "moratorium/SystemLocation.h"
+#include "moratorium/modUtiles.h"
 #include "support/DbfFixture.h"
 #include "support/HostTool.h"
 #include "support/TestDatabase.h"

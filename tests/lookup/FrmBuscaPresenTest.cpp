@@ -9,7 +9,7 @@
 #include "lookup/KeptPresentationList.h"
 #include "lookup/RecordNavigator.h"
 #include "lookup/frmBuscaPresen.h"
-#include "moratorium/ModUtiles.h"
+#include "moratorium/modUtiles.h"
 #include "support/TestDatabase.h"
 #include "widgets/MessageRecorder.h"
 

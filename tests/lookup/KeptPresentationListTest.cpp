@@ -1,22 +1,29 @@
 // The search list kept between openings: read once while t591Pres is unchanged, and right again
 // after the moratorium program appends a presentation, rewrites one in place or copies another
-// file over it.
+// file over it; read a piece at a time, and brought to a dialog by the loader.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstring>
+#include <exception>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "data/LinkedFileState.h"
 #include "data/SealedBytes.h"
 #include "lookup/KeptPresentationList.h"
 #include "lookup/PresentationListLoad.h"
+#include "lookup/PresentationListLoader.h"
 #include "support/DbfFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -321,9 +328,8 @@ TEST(PresentationListLoad, EndsAsTheListReadAtOnceAndIsKept) {
         const QString path =
             QDir(scratch.linkMoratorium({{"t591Pres", maps}})).filePath("t591Pres.dbf");
         letTheFileSettle();
-        KeptPresentationList kept;
         ley5127::lookup::PresentationListLoad load(
-            scratch.db(), kept, {100, std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+            scratch.db(), {100, std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
         EXPECT_FALSE(load.finished());
         EXPECT_EQ(load.list()->size(), 100);
         // Appended in place, as the moratorium program adds a presentation.
@@ -348,12 +354,107 @@ TEST(PresentationListLoad, EndsAsTheListReadAtOnceAndIsKept) {
         fresh.linkMoratorium({{"t591Pres", changedBetweenPieces ? presentations(now) : maps}});
         const QStringList atOnce = rowsOf(*KeptPresentationList().current(fresh.db()));
         EXPECT_EQ(rowsOf(*load.list()), atOnce);
+        EXPECT_EQ(load.read().list, load.list());
         if (!changedBetweenPieces) {
             EXPECT_GT(growths, 0);
+            EXPECT_TRUE(load.read().stayedSettled());
+            KeptPresentationList kept;
+            kept.readFrom(load.read());
             EXPECT_EQ(kept.reads(), 1U);
             EXPECT_EQ(kept.atHand(scratch.db()), load.list());
         }
     }
+}
+
+namespace {
+
+// What the loader hands on, in the order it does: the rows read so far, the whole list, or the
+// error.
+class LoaderSignals {
+  public:
+    explicit LoaderSignals(ley5127::lookup::PresentationListLoader& loader) {
+        using Loader = ley5127::lookup::PresentationListLoader;
+        QObject::connect(&loader, &Loader::rowsAdded,
+                         [this](const auto& list) { handed.push_back("rows " + size(list)); });
+        QObject::connect(&loader, &Loader::finished, [this](const auto& list) {
+            handed.push_back("whole " + size(list));
+            whole = list;
+        });
+        QObject::connect(&loader, &Loader::failed, [this](const std::exception_ptr& error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const ley5127::data::DbError& caught) {
+                handed.push_back("error " + std::to_string(caught.number()));
+            }
+        });
+    }
+
+    std::vector<std::string> handed;
+    std::shared_ptr<const PresentationList> whole;
+
+  private:
+    static std::string size(const std::shared_ptr<const PresentationList>& list) {
+        return std::to_string(list->size());
+    }
+};
+
+// Runs the event loop while the loader reads, for some seconds at most.
+void readToTheEnd(const ley5127::lookup::PresentationListLoader& loader) {
+    for (QDeadlineTimer deadline(20000); loader.isLoading() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+// The loader reads a list that is not at hand from the event loop, keeps it and then hands on
+// the kept list at once; a read it leaves is read again from its start; a read that cannot
+// begin hands on its error and nothing else.
+TEST(PresentationListLoader, ReadsFromTheEventLoopThenHandsOnTheKeptList) {
+    TestDatabase scratch;
+    Named rows;
+    for (int n = 1; n <= 600; ++n) {
+        rows.append({n, n % 2 == 0 ? "PAR" : "IMPAR"});
+    }
+    scratch.linkMoratorium({{"t591Pres", presentations(rows)}});
+    letTheFileSettle();
+    const ley5127::lookup::PresentationListLoad::Pace pace{100, std::chrono::milliseconds(0),
+                                                           std::chrono::milliseconds(0)};
+    KeptPresentationList kept;
+    ley5127::lookup::PresentationListLoader loader(scratch.db(), kept, pace);
+    LoaderSignals handed(loader);
+
+    loader.start();
+    EXPECT_TRUE(loader.isLoading());
+    EXPECT_EQ(handed.handed, std::vector<std::string>{"rows 100"});  // before start() returned
+    loader.stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handed.handed.size(), 1U);
+    EXPECT_EQ(kept.reads(), 0U);
+
+    loader.start();
+    EXPECT_EQ(handed.handed, (std::vector<std::string>{"rows 100", "rows 100"}));
+    readToTheEnd(loader);
+    ASSERT_FALSE(loader.isLoading());
+    ASSERT_GT(handed.handed.size(), 3U);
+    EXPECT_EQ(handed.handed.back(), "whole 600");
+    EXPECT_EQ(rowsOf(*handed.whole), rowsOf(*KeptPresentationList().current(scratch.db())));
+    EXPECT_EQ(kept.reads(), 1U);
+
+    LoaderSignals again(loader);
+    loader.start();
+    EXPECT_FALSE(loader.isLoading());
+    EXPECT_EQ(again.handed, std::vector<std::string>{"whole 600"});
+    EXPECT_EQ(again.whole, handed.whole);
+    EXPECT_EQ(kept.reads(), 1U);
+
+    TestDatabase unlinked;
+    ley5127::lookup::PresentationListLoader failing(unlinked.db(), kept, pace);
+    LoaderSignals failure(failing);
+    failing.start();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(failing.isLoading());
+    EXPECT_EQ(failure.handed, std::vector<std::string>{"error 3078"});
 }
 
 // The store's folder stays under its bound: the list least recently used goes first.

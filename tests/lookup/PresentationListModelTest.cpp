@@ -1,16 +1,21 @@
 // The search grid's model on its own, under QAbstractItemModelTester and with no view: the
-// selections of the list the search dialog hands it, one after another, and a long list shown as
-// it is fetched.
+// selections of the list the search dialog hands it, one after another, a long list shown as it
+// is fetched, and a list filled in by the loader as it reads.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <iterator>
 
 #include "LongPresentationList.h"
+#include "lookup/KeptPresentationList.h"
+#include "lookup/PresentationListLoader.h"
 #include "lookup/PresentationListModel.h"
 #include "support/TestDatabase.h"
 
+using ley5127::lookup::KeptPresentationList;
 using ley5127::lookup::PresentationList;
+using ley5127::lookup::PresentationListLoader;
 using ley5127::lookup::PresentationListModel;
 using ley5127::testing::TestDatabase;
 
@@ -109,21 +114,20 @@ class PresentationListModelTest : public QObject {
     }
 
     // A long list comes with its first rows; each fetch adds the next ones at the end, in order,
-    // until the last. The tester is attached once the list is set: from its own slot on
-    // modelReset it fetches rows before it has noted the reset as done, and then takes the rows'
-    // insertion for a change made in the middle of the reset.
+    // until the last.
     void aLongListGrowsAsItIsFetched() {
         TestDatabase office;
         ley5127::testing::linkLongPresentationList(office, 2000);
 
         PresentationListModel model;
+        // The tester fetches too, from its slots on the model's signals, even while the rows are
+        // reset or go in.
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
         const auto list = listOf(office);
         model.setRows(list, list->all());
         QVERIFY(model.rowCount() > 0);
         QVERIFY(model.rowCount() < 2000);
-        // The tester fetches too, from its slots on the model's signals, even while rows go in.
-        QAbstractItemModelTester tester(&model,
-                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
         for (int fetches = 0; model.canFetchMore({}); ++fetches) {
             QVERIFY(fetches < 2000);
             model.fetchMore({});
@@ -133,6 +137,65 @@ class PresentationListModelTest : public QObject {
         for (int n = 1; n <= 2000; ++n) {
             QCOMPARE(rows.at(n - 1), QString::number(n) + ' ' + ley5127::testing::numberedName(n));
         }
+    }
+
+    // The loader hands the rows read so far to the model each time they are ordered again, and
+    // the whole list last: the presentation the clerk moved to stays current as earlier names
+    // arrive, and the last rows are the list read at once, kept for the next opening.
+    void aListFilledInByTheLoaderKeepsTheClerksRow() {
+        constexpr int kCount = 3000;
+        TestDatabase office;
+        ley5127::testing::linkLongPresentationList(office, kCount,
+                                                   ley5127::testing::NameOrder::Reversed);
+        QTest::qWait(300);  // the file's times settle, so the list read from it is kept
+        KeptPresentationList kept;
+        PresentationListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        PresentationListLoader loader(
+            office.db(), kept, {100, std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+        int current = -1;
+        QVariant chosen;
+        QList<int> sizes;
+        std::shared_ptr<const PresentationList> whole;
+        const auto show = [&](const std::shared_ptr<const PresentationList>& list) {
+            current = model.setRowsKeepingCurrent(list, list->all(), current);
+            if (!chosen.isValid()) {
+                current = 3;  // the clerk moves down the first rows shown
+                chosen = model.number(current);
+            }
+            QCOMPARE(model.index(current, 0).data(), chosen);
+            sizes << list->size();
+        };
+        connect(&loader, &PresentationListLoader::rowsAdded, &model, show);
+        connect(&loader, &PresentationListLoader::finished, &model,
+                [&](const std::shared_ptr<const PresentationList>& list) {
+                    whole = list;
+                    show(list);
+                });
+        connect(&loader, &PresentationListLoader::failed, &model, [] { QFAIL("the read failed"); });
+
+        loader.start();
+        QVERIFY(loader.isLoading());
+        QCOMPARE(sizes, QList<int>{100});
+        QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading(), 20000);
+
+        QVERIFY2(sizes.size() > 3, qPrintable(QString::number(sizes.size())));
+        QVERIFY(std::is_sorted(sizes.begin(), sizes.end()));
+        QCOMPARE(sizes.last(), kCount);
+        QCOMPARE(model.index(current, 0).data(), chosen);
+        QVERIFY(current > 3);  // moved down as the names before it arrived
+        while (model.canFetchMore({})) {
+            model.fetchMore({});
+        }
+        QStringList atOnce;
+        const auto read = listOf(office);
+        for (const int row : read->all()) {
+            atOnce << read->number(row).toString() + ' ' + read->name(row).toString();
+        }
+        QCOMPARE(shownRows(model), atOnce);
+        QCOMPARE(kept.reads(), 1U);
+        QCOMPARE(kept.atHand(office.db()), whole);
     }
 
   private:

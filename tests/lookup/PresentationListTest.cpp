@@ -4,6 +4,7 @@
 
 #include "data/Database.h"
 #include "lookup/PresentationList.h"
+#include "lookup/SearchPattern.h"
 #include "moratorium/MoratoriumQueries.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -112,10 +113,26 @@ TEST_F(PresentationListTest, EachTypedTextKeepsTheRowsTheQueryKeeps) {
                                  "ñ",
                                  "n"};
     for (const char* text : typed) {
-        // The pattern as the dialog forms it from the search text.
-        const QString pattern = '*' + QString::fromUtf8(text).toUpper() + '*';
+        const QString pattern = ley5127::lookup::searchPattern(QString::fromUtf8(text));
         const auto expected = scratch_.db().openRecordset(queries::searchByName(),
                                                           RecordsetKind::Snapshot, {pattern});
         EXPECT_EQ(rowsOf(*list_, list_->matching(pattern)), rowsOf(*expected)) << text;
+    }
+}
+
+// The search text becomes a pattern anywhere in the name, in upper case (the letters beyond ASCII
+// too), the clerk's wildcards kept as typed.
+TEST(SearchPattern, IsTheTextUpperCasedAnywhereInTheName) {
+    const struct {
+        const char* typed;
+        const char* pattern;
+    } cases[] = {
+        {"", "**"},       {"gar", "*GAR*"},   {"uñez marí", "*UÑEZ MARÍ*"}, {"o'h", "*O'H*"},
+        {"o*s", "*O*S*"}, {"j?an", "*J?AN*"}, {"[a-c]#", "*[A-C]#*"},
+    };
+    for (const auto& step : cases) {
+        EXPECT_EQ(ley5127::lookup::searchPattern(QString::fromUtf8(step.typed)),
+                  QString::fromUtf8(step.pattern))
+            << step.typed;
     }
 }

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "moratorium/ModUtiles.h"
+#include "moratorium/modUtiles.h"
 #include "support/TestDatabase.h"
 
 using namespace ley5127::data;

@@ -32,7 +32,8 @@ ALLOWED = {
                             "rows", "widgets", "application/core"},
     "coupon/output": {"common", "data", "moratorium", "debt", "report", "report/preview", "rows",
                       "widgets", "coupon/core"},
-    "location": {"common", "data", "moratorium", "widgets"},
+    "location/core": set(),
+    "location": {"common", "data", "moratorium", "widgets", "location/core"},
     "lookup": {"common", "data", "moratorium", "widgets"},
     "application": {"common", "data", "moratorium", "debt", "widgets", "location", "lookup",
                     "application/core"},
@@ -44,7 +45,7 @@ ALLOWED = {
                 "coupon/core", "coupon/output"},
 }
 WITHOUT_WIDGETS = {"common", "data", "data/dbf", "moratorium", "report", "debt", "rows",
-                   "application/core", "coupon/core"}
+                   "application/core", "coupon/core", "location/core"}
 SQL_FOLDERS = {"data", "data/dbf", "moratorium", "moratorium/tools"}
 WIDGET_HEADER = re.compile(
     r'#include <Q(Widget|Dialog|Label|LineEdit|PushButton|MessageBox|Application|MainWindow|'
@@ -54,7 +55,7 @@ WIDGET_HEADER = re.compile(
     r'PrinterInfo)>')
 SQL = re.compile(r'"(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE TABLE) ')
 TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "coupon", "coupon/core", "debt",
-                     "lookup", "location", "coupon/output"}
+                     "lookup", "location", "location/core", "coupon/output"}
 COLUMN_OR_STATEMENT = re.compile(
     r'(\.|->)field\(|\b(openRecordset\w*|execute)\(')
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "data/LocalDatabaseFile.h"
-#include "moratorium/ModUtiles.h"
 #include "moratorium/SystemLocation.h"
+#include "moratorium/modUtiles.h"
 
 namespace ley5127::testing {
 

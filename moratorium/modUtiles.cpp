@@ -1,4 +1,4 @@
-#include "ModUtiles.h"
+#include "modUtiles.h"
 
 #include <QDir>
 #include <QFileInfo>
