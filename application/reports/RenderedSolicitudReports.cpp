@@ -1,7 +1,7 @@
 #include "RenderedSolicitudReports.h"
 
-#include "PlanillaDeterminativa.h"
-#include "SolicitudFinanciacion.h"
+#include "avrPlanDeterm.h"
+#include "avrSolFin.h"
 #include "report/ReportPreview.h"
 
 namespace ley5127::application::reports {

@@ -12,9 +12,9 @@
 #include <QProcess>
 
 #include "ExtremePresentations.h"
-#include "application/reports/PlanillaDeterminativa.h"
 #include "application/reports/ReportsFixture.h"
-#include "application/reports/SolicitudFinanciacion.h"
+#include "application/reports/avrPlanDeterm.h"
+#include "application/reports/avrSolFin.h"
 #include "coupon/core/Consulta.h"
 #include "coupon/core/CouponFixture.h"
 #include "coupon/output/CouponOutput.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportsFixture.h"
-#include "application/reports/PlanillaDeterminativa.h"
+#include "application/reports/avrPlanDeterm.h"
 #include "report/ReportDocument.h"
 
 namespace ley5127::application::testing {

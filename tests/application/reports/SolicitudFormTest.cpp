@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "ReportsFixture.h"
-#include "application/reports/SolicitudFinanciacion.h"
+#include "application/reports/avrSolFin.h"
 #include "report/ImageOutput.h"
 #include "report/ReportDocument.h"
 

@@ -1,4 +1,4 @@
-#include "PlanillaDeterminativa.h"
+#include "avrPlanDeterm.h"
 
 #include "CargoPlanilla.h"
 #include "StoredLayouts.h"

@@ -1,4 +1,4 @@
-#include "SolicitudFinanciacion.h"
+#include "avrSolFin.h"
 
 #include "CargoSolicitud.h"
 #include "LegalClause.h"
