@@ -29,10 +29,8 @@ class RenderedSolicitudReports final : public core::SolicitudReports {
     RenderedSolicitudReports(report::PreviewHooks hooks, const widgets::MessageBoxes& messages);
     explicit RenderedSolicitudReports(Presenter presenter, QLocale locale = QLocale());
 
-    void showApplicationForm(data::Recordset& rsPresen, const debt::ApplicationDebtLines& lineas,
-                             const QVariant& vDeudTotal, double dAnticipo, QWidget* owner) override;
-    void showDeterminationSheet(data::Recordset& rsPresen, data::Recordset& rsPlanilla,
-                                QWidget* owner) override;
+    void showApplicationForm(const core::ApplicationForm& form, QWidget* owner) override;
+    void showDeterminationSheet(const core::DeterminationSheet& sheet, QWidget* owner) override;
 
   private:
     Presenter presenter_;

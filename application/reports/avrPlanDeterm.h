@@ -2,18 +2,15 @@
 
 #include <QLocale>
 
+#include "application/core/DeterminationSheet.h"
 #include "report/Report.h"
-
-namespace ley5127::data {
-class Recordset;
-}
 
 namespace ley5127::application::reports {
 
-// The determination sheet of the presentation in rsPresen (its current row) over its debt lines
-// rsPlanilla, ready to be laid out: the stored layout avrPlanDeterm with its header texts and
-// detail formats set. Both result sets must outlive the report and the documents made from it.
-report::Report avrPlanDeterm(const data::Recordset& rsPresen, const data::Recordset& rsPlanilla,
+// The determination sheet, ready to be laid out: the stored layout avrPlanDeterm bound to the
+// sheet's debt lines, with its header texts and detail formats set. The report keeps its own
+// copy of the values.
+report::Report avrPlanDeterm(const core::DeterminationSheet& sheet,
                              const QLocale& locale = QLocale());
 
 }  // namespace ley5127::application::reports

@@ -50,7 +50,7 @@ WIDGET_HEADER = re.compile(
     r'ScrollArea|BoxLayout|GridLayout|VBoxLayout|HBoxLayout)>')
 SQL = re.compile(r'"(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE TABLE) ')
 TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "coupon", "coupon/core", "debt",
-                     "lookup", "location"}
+                     "lookup", "location", "application/reports"}
 COLUMN_OR_STATEMENT = re.compile(
     r'(\.|->)field\(|\b(openRecordset\w*|execute)\(')
 
