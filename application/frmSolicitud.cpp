@@ -7,15 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "application/core/DeterminationSheetChecks.h"
-#include "application/core/PresentationCheck.h"
-#include "application/core/SolicitudReports.h"
-#include "common/VariantNumber.h"
-#include "data/Database.h"
-#include "debt/CargoArrayLineas.h"
 #include "location/SystemLocationArea.h"
 #include "lookup/frmBuscaPresen.h"
-#include "moratorium/MoratoriumRows.h"
 #include "widgets/CommandButton.h"
 #include "widgets/EnterPressesButtons.h"
 #include "widgets/FieldLeaveCheck.h"
@@ -48,7 +41,7 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
                            lookup::KeptPresentationList& presentations)
     : QDialog(owner),
       baseDatos_(baseDatos),
-      reports_(reports),
+      workflow_(reports),
       messages_(messages),
       presentations_(presentations),
       ubicacion_(new location::SystemLocationArea(baseDatos, messages, this)),
@@ -115,16 +108,14 @@ void frmSolicitud::ValidoPresentacion() {
     if (nPresen <= 0) {
         return;  // an empty or zero field keeps the presentation validated before
     }
-    forgetPresentation();
+    workflow_.forgetPresentation();
     try {
-        rsPresen_ = moratorium::openPresentationCheck(baseDatos_, nPresen);
-        presentacion_ = moratorium::PresentationRow::fromRecordset(*rsPresen_);
-        if (const std::optional<QString> rejection = core::presentationRejection(presentacion_)) {
-            forgetPresentation();
+        if (const std::optional<QString> rejection = workflow_.checkPresentation(
+                core::SolicitudWorkflow::readPresentation(baseDatos_, nPresen))) {
             messages_.showCriticalMessage(this, *rejection);
             return;
         }
-        txtcApyNom_->setText(presentacion_->cApyNom.toString());
+        txtcApyNom_->setText(workflow_.presentation()->row.cApyNom.toString());
     } catch (const std::exception& error) {
         // A failure after the row was read leaves that row validated.
         messages_.showCommandError(this, error);
@@ -141,44 +132,34 @@ void frmSolicitud::cmdSeleccionar_Click() {
     MskPresen_->setFocus();
 }
 
-int frmSolicitud::validatedPresentation() const {
+void frmSolicitud::cmdImprimir_Click() {
     // The validated row, not the field: the field may have been cleared or set to 0 since, which
     // keeps the earlier presentation in effect.
-    return presentacion_->nPresen.toInt();
-}
-
-void frmSolicitud::cmdImprimir_Click() {
-    if (!rsPresen_) {
+    const moratorium::CheckedPresentation* presentation = workflow_.presentation();
+    if (presentation == nullptr) {
         return;
     }
     widgets::WindowBusyPointer busy(*this);
     try {
-        vDeudTotal_ = presentacion_->nDeudTotal;
-        dAnticipo_ = common::requireNumber(presentacion_->nAnticipo);
-        lineas_ = debt::CargoArrayLineas(
-            baseDatos_,
-            debt::ApplicationDebtInput{validatedPresentation(), vDeudTotal_, dAnticipo_});
-        reports_.showApplicationForm(*rsPresen_, lineas_, vDeudTotal_, dAnticipo_, this);
+        workflow_.showApplicationForm(
+            core::SolicitudWorkflow::readApplicationForm(baseDatos_, *presentation), this);
     } catch (const std::exception& error) {
         messages_.showCommandError(this, error);
     }
 }
 
 void frmSolicitud::cmdPlanDeterm_Click() {
-    if (!rsPresen_) {
+    const moratorium::CheckedPresentation* presentation = workflow_.presentation();
+    if (presentation == nullptr) {
         return;
     }
     widgets::WindowBusyPointer busy(*this);
     try {
-        rsPlanilla_.reset();
-        rsPlanilla_ = moratorium::openDeterminationDetail(baseDatos_, validatedPresentation());
-        rsPlanilla_->moveFirst();
-        const QString problem = core::determinationSheetProblem(*rsPlanilla_);
-        if (!problem.isEmpty()) {
-            messages_.showCriticalMessage(this, problem);
-            return;
+        if (const std::optional<QString> problem = workflow_.showDeterminationSheet(
+                core::SolicitudWorkflow::readDeterminationSheet(baseDatos_, presentation->row),
+                this)) {
+            messages_.showCriticalMessage(this, *problem);
         }
-        reports_.showDeterminationSheet(*rsPresen_, *rsPlanilla_, this);
     } catch (const std::exception& error) {
         messages_.showCommandError(this, error);
     }
@@ -193,14 +174,8 @@ void frmSolicitud::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void frmSolicitud::forgetPresentation() {
-    rsPresen_.reset();
-    presentacion_.reset();
-}
-
 void frmSolicitud::closeEvent(QCloseEvent* event) {
-    forgetPresentation();
-    rsPlanilla_.reset();
+    workflow_.forgetPresentation();
     QDialog::closeEvent(event);
 }
 

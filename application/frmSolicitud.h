@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QVariant>
-#include <memory>
 
-#include "debt/ApplicationDistribution.h"
-#include "moratorium/PresentationRow.h"
+#include "application/core/SolicitudWorkflow.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -13,8 +10,7 @@ class QPushButton;
 
 namespace ley5127::data {
 class Database;
-class Recordset;
-}  // namespace ley5127::data
+}
 
 namespace ley5127::location {
 class SystemLocationArea;
@@ -28,15 +24,12 @@ namespace ley5127::widgets {
 class MessageBoxes;
 }
 
-namespace ley5127::application::core {
-class SolicitudReports;
-}
-
 namespace ley5127::application {
 
 // The window that prints a presentation's financing application and determination sheet. The
 // presentation typed or found is checked when the number field loses the focus; the row that
-// passes, rsPresen, is what both print commands print.
+// passes, rsPresen, is what both print commands print. The steps are the workflow's; the window
+// runs them and shows their messages and the name.
 class frmSolicitud : public QDialog {
     Q_OBJECT
 
@@ -48,8 +41,8 @@ class frmSolicitud : public QDialog {
                  lookup::KeptPresentationList& presentations);
     ~frmSolicitud() override;
 
-    // The validated presentation, or none.
-    const data::Recordset* rsPresen() const { return rsPresen_.get(); }
+    // The validated presentation, or null.
+    const moratorium::CheckedPresentation* rsPresen() const { return workflow_.presentation(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,11 +55,9 @@ class frmSolicitud : public QDialog {
     void cmdSeleccionar_Click();
     void cmdImprimir_Click();
     void cmdPlanDeterm_Click();
-    int validatedPresentation() const;
-    void forgetPresentation();
 
     data::Database& baseDatos_;
-    core::SolicitudReports& reports_;
+    core::SolicitudWorkflow workflow_;
     const widgets::MessageBoxes& messages_;
     lookup::KeptPresentationList& presentations_;
     location::SystemLocationArea* ubicacion_;
@@ -77,13 +68,6 @@ class frmSolicitud : public QDialog {
     QPushButton* cmdPlanDeterm_;
     QPushButton* cmdImprimir_;
     QPushButton* cmdCerrar_;
-
-    std::unique_ptr<data::Recordset> rsPresen_;  // for the reports, which bind its columns
-    std::optional<moratorium::PresentationRow> presentacion_;  // rsPresen_'s row, set with it
-    std::unique_ptr<data::Recordset> rsPlanilla_;
-    QVariant vDeudTotal_;
-    double dAnticipo_ = 0;
-    debt::ApplicationDebtLines lineas_;  // aDeuda and aPorc of the last application printed
 };
 
 }  // namespace ley5127::application

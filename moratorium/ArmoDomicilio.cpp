@@ -2,6 +2,7 @@
 
 #include "common/NumberFormat.h"
 #include "common/VariantNumber.h"
+#include "data/QueryRows.h"
 #include "data/Recordset.h"
 
 namespace ley5127::moratorium {
@@ -21,20 +22,30 @@ QString wholeNumber(const QVariant& column, const char* pattern, const QLocale& 
                                 locale);
 }
 
+// The nine columns, each read by its name.
+template <typename Column>
+Domicilio domicilioOf(const Column& column) {
+    Domicilio domicilio;
+    domicilio.cNomCalle = column(QStringLiteral("cNomCalle"));
+    domicilio.nNroDom = column(QStringLiteral("nNroDom"));
+    domicilio.cPisoDom = column(QStringLiteral("cPisoDom"));
+    domicilio.cDeptoDom = column(QStringLiteral("cDeptoDom"));
+    domicilio.cBarrioDom = column(QStringLiteral("cBarrioDom"));
+    domicilio.nCodLoc = column(QStringLiteral("nCodLoc"));
+    domicilio.cNomLoc = column(QStringLiteral("cNomLoc"));
+    domicilio.cNomProv = column(QStringLiteral("cNomProv"));
+    domicilio.nCodPost = column(QStringLiteral("nCodPost"));
+    return domicilio;
+}
+
 }  // namespace
 
 Domicilio Domicilio::fromRecordset(const data::Recordset& row) {
-    Domicilio domicilio;
-    domicilio.cNomCalle = row.field(QStringLiteral("cNomCalle"));
-    domicilio.nNroDom = row.field(QStringLiteral("nNroDom"));
-    domicilio.cPisoDom = row.field(QStringLiteral("cPisoDom"));
-    domicilio.cDeptoDom = row.field(QStringLiteral("cDeptoDom"));
-    domicilio.cBarrioDom = row.field(QStringLiteral("cBarrioDom"));
-    domicilio.nCodLoc = row.field(QStringLiteral("nCodLoc"));
-    domicilio.cNomLoc = row.field(QStringLiteral("cNomLoc"));
-    domicilio.cNomProv = row.field(QStringLiteral("cNomProv"));
-    domicilio.nCodPost = row.field(QStringLiteral("nCodPost"));
-    return domicilio;
+    return domicilioOf([&row](const QString& name) { return row.field(name); });
+}
+
+Domicilio Domicilio::fromQueryRows(const data::QueryRows& rows, int row) {
+    return domicilioOf([&rows, row](const QString& name) { return rows.value(row, name); });
 }
 
 QString ArmoDomicilio(const Domicilio& d, const QLocale& locale) {
@@ -44,10 +55,6 @@ QString ArmoDomicilio(const Domicilio& d, const QLocale& locale) {
            wholeNumber(d.nCodLoc, "#####0", locale) + QStringLiteral(" - ") + text(d.cNomLoc) +
            QStringLiteral(" - Provincia :") + text(d.cNomProv) + QStringLiteral(" C.P. ") +
            wholeNumber(d.nCodPost, "######0", locale);
-}
-
-QString ArmoDomicilio(const data::Recordset& row, const QLocale& locale) {
-    return ArmoDomicilio(Domicilio::fromRecordset(row), locale);
 }
 
 }  // namespace ley5127::moratorium

@@ -5,8 +5,9 @@
 #include <QVariant>
 
 namespace ley5127::data {
+class QueryRows;
 class Recordset;
-}
+}  // namespace ley5127::data
 
 namespace ley5127::moratorium {
 
@@ -22,8 +23,10 @@ struct Domicilio {
     QVariant cNomProv;
     QVariant nCodPost;
 
-    // Reads the nine columns (names matched without regard to case) from the current row.
+    // Reads the nine columns (names matched without regard to case) from the current row, or
+    // from row `row` of rows.
     static Domicilio fromRecordset(const data::Recordset& row);
+    static Domicilio fromQueryRows(const data::QueryRows& rows, int row);
 };
 
 // The presentation's address on one line with its fixed separators, for example
@@ -32,6 +35,5 @@ struct Domicilio {
 // nothing, and every separator stays; a number column holding text that is no number throws
 // common::RuntimeError::typeMismatch().
 QString ArmoDomicilio(const Domicilio& domicilio, const QLocale& locale = QLocale());
-QString ArmoDomicilio(const data::Recordset& row, const QLocale& locale = QLocale());
 
 }  // namespace ley5127::moratorium

@@ -12,6 +12,10 @@ std::function<void(const data::RowView&)> presentationNameRow(
     return [&presentation](const data::RowView& row) { presentation(row.value(0), row.text(1)); };
 }
 
+data::QueryRows copiedRows(data::Database& db, const QString& sql, const QVariantList& params) {
+    return data::QueryRows::copyOf(*db.openRecordset(sql, data::RecordsetKind::Snapshot, params));
+}
+
 }  // namespace
 
 void readPresentationNames(data::Database& db, const std::function<void()>& restart,
@@ -36,13 +40,17 @@ bool PresentationNamePieces::finished() const {
     return stream_->finished();
 }
 
-std::unique_ptr<data::Recordset> openPresentationCheck(data::Database& db, int nPresen) {
-    return db.openRecordset(queries::presentationCheck(), data::RecordsetKind::Dynaset, {nPresen});
+std::optional<CheckedPresentation> readPresentationCheck(data::Database& db, int nPresen) {
+    data::QueryRows rows = copiedRows(db, queries::presentationCheck(), {nPresen});
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    PresentationRow row = PresentationRow::fromQueryRows(rows, 0);
+    return CheckedPresentation{std::move(row), std::move(rows)};
 }
 
-std::unique_ptr<data::Recordset> openDeterminationDetail(data::Database& db, int nPresen) {
-    return db.openRecordset(queries::determinationDetail(), data::RecordsetKind::Dynaset,
-                            {nPresen});
+data::QueryRows readDeterminationDetail(data::Database& db, int nPresen) {
+    return copiedRows(db, queries::determinationDetail(), {nPresen});
 }
 
 CouponData openCoupon(data::Database& db, int nPresen, int nCuota) {

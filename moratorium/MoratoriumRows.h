@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CouponData.h"
+#include "moratorium/CheckedPresentation.h"
 
 namespace ley5127::data {
 class Database;
@@ -46,11 +47,12 @@ class PresentationNamePieces {
     std::unique_ptr<data::RowStream> stream_;
 };
 
-// The presentation check query for nPresen: one row with the locality, or none.
-std::unique_ptr<data::Recordset> openPresentationCheck(data::Database& db, int nPresen);
+// The presentation check query's row for nPresen, with the locality, or none.
+std::optional<CheckedPresentation> readPresentationCheck(data::Database& db, int nPresen);
 
-// The determination sheet's debt lines of presentation nPresen, in NLINEA order.
-std::unique_ptr<data::Recordset> openDeterminationDetail(data::Database& db, int nPresen);
+// The determination sheet's debt lines of presentation nPresen, in NLINEA order, with the
+// columns its layout binds.
+data::QueryRows readDeterminationDetail(data::Database& db, int nPresen);
 
 // The coupon of presentation nPresen, instalment nCuota: the instalment form of the coupon query
 // for an instalment above 0 (due date from t591Cuo), else the down-payment form (instalment 0,

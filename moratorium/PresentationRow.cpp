@@ -1,21 +1,21 @@
 #include "PresentationRow.h"
 
-#include "data/Recordset.h"
+#include "data/QueryRows.h"
 
 namespace ley5127::moratorium {
 
-std::optional<PresentationRow> PresentationRow::fromRecordset(const data::Recordset& rsPresen) {
-    if (rsPresen.eof()) {
-        return std::nullopt;
-    }
-    PresentationRow row;
-    row.nPresen = rsPresen.field(QStringLiteral("NPRESEN"));
-    row.cApyNom = rsPresen.field(QStringLiteral("CAPYNOM"));
-    row.nDeudTotal = rsPresen.field(QStringLiteral("NDEUDTOTAL"));
-    row.nAnticipo = rsPresen.field(QStringLiteral("NANTICIPO"));
-    row.nCodPago = rsPresen.field(QStringLiteral("NCODPAGO"));
-    row.nImpCtaSin = rsPresen.field(QStringLiteral("NIMPCTASIN"));
-    return row;
+PresentationRow PresentationRow::fromQueryRows(const data::QueryRows& rows, int row) {
+    PresentationRow presentation;
+    static_cast<PresentationSheetRow&>(presentation) =
+        PresentationSheetRow::fromQueryRows(rows, row);
+    presentation.nDeudTotal = rows.value(row, QStringLiteral("nDeudTotal"));
+    presentation.nAnticipo = rows.value(row, QStringLiteral("nAnticipo"));
+    presentation.nCodPago = rows.value(row, QStringLiteral("nCodPago"));
+    presentation.nPeriodici = rows.value(row, QStringLiteral("nPeriodici"));
+    presentation.nImpCtaSin = rows.value(row, QStringLiteral("nImpCtaSin"));
+    presentation.nInteres = rows.value(row, QStringLiteral("nInteres"));
+    presentation.nImpCtaCon = rows.value(row, QStringLiteral("nImpCtaCon"));
+    return presentation;
 }
 
 }  // namespace ley5127::moratorium

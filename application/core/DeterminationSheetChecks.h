@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace ley5127::data {
-class Recordset;
+class QueryRows;
 }
 
 namespace ley5127::application::core {
@@ -11,6 +11,6 @@ namespace ley5127::application::core {
 // Why the determination sheet cannot be printed from its detail rows: the presentation has no
 // debt line the sheet lists. Empty when it can be printed; empty header values print as empty
 // texts.
-QString determinationSheetProblem(const data::Recordset& rsPlanilla);
+QString determinationSheetProblem(const data::QueryRows& rsPlanilla);
 
 }  // namespace ley5127::application::core

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "moratorium/PresentationRow.h"
+#include "moratorium/CheckedPresentation.h"
 
 namespace ley5127::application::core {
 
@@ -15,6 +15,6 @@ inline const QString kSinDiskette = QStringLiteral(
 // instalment amount is missing or not positive, since that diskette for the tax office was never
 // recorded. Nothing when it can be printed.
 std::optional<QString> presentationRejection(
-    const std::optional<moratorium::PresentationRow>& presentation);
+    const std::optional<moratorium::CheckedPresentation>& presentation);
 
 }  // namespace ley5127::application::core

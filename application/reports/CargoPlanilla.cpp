@@ -5,7 +5,6 @@
 #include "common/DateFormat.h"
 #include "common/Patterns.h"
 #include "common/VariantDate.h"
-#include "data/Recordset.h"
 #include "moratorium/ArmoDomicilio.h"
 #include "moratorium/OfficeCode.h"
 
@@ -34,28 +33,26 @@ FieldValues detailFormats() {
 
 // The header prints whatever the presentation holds (an empty value as an empty text), so a
 // presentation with debt lines always gets its sheet.
-PlanillaFields CargoPlanilla(const data::Recordset& rsPresen, const QLocale& locale) {
-    const auto column = [&rsPresen](const char* name) {
-        return rsPresen.field(QString::fromLatin1(name));
-    };
+PlanillaFields CargoPlanilla(const moratorium::PresentationSheetRow& presentation,
+                             const QLocale& locale) {
     PlanillaFields fields;
     fields.headerTexts = {
-        {QStringLiteral("fDomi"), moratorium::ArmoDomicilio(rsPresen, locale)},
-        {QStringLiteral("fTipoCont"), taxpayerTypeText(column("nTipoCont"))},
+        {QStringLiteral("fDomi"), moratorium::ArmoDomicilio(presentation.domicilio, locale)},
+        {QStringLiteral("fTipoCont"), taxpayerTypeText(presentation.nTipoCont)},
         {QStringLiteral("fnCodDpcia"),
-         moratorium::officeCodeText(column("nCodDpcia"),
+         moratorium::officeCodeText(presentation.nCodDpcia,
                                     QString::fromLatin1(common::patterns::kOfficeSuffix), locale)},
         {QStringLiteral("fnPresen"),
-         common::formatColumn(column("nPresen"),
+         common::formatColumn(presentation.nPresen,
                               QString::fromLatin1(common::patterns::kGroupedWhole), locale)},
-        {QStringLiteral("fdFecPresen"), shortDate(column("dFecPresen"), locale)},
-        {QStringLiteral("fcApyNom"), common::textOf(column("cApyNom"))},
-        {QStringLiteral("fcExpte"), common::textOf(column("cExpte"))},
+        {QStringLiteral("fdFecPresen"), shortDate(presentation.dFecPresen, locale)},
+        {QStringLiteral("fcApyNom"), common::textOf(presentation.cApyNom)},
+        {QStringLiteral("fcExpte"), common::textOf(presentation.cExpte)},
         {QStringLiteral("fnCuit"),
-         common::formatColumn(column("nCuit"), QString::fromLatin1(common::patterns::kTaxNumber),
+         common::formatColumn(presentation.nCuit, QString::fromLatin1(common::patterns::kTaxNumber),
                               locale)},
         {QStringLiteral("fnCtaCte"),
-         common::formatColumn(column("nCtaCte"),
+         common::formatColumn(presentation.nCtaCte,
                               QString::fromLatin1(common::patterns::kAccountNumber), locale)},
     };
     fields.detailFormats = detailFormats();

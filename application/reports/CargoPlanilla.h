@@ -3,10 +3,7 @@
 #include <QLocale>
 
 #include "FieldValues.h"
-
-namespace ley5127::data {
-class Recordset;
-}
+#include "moratorium/PresentationSheetRow.h"
 
 namespace ley5127::application::reports {
 
@@ -16,9 +13,9 @@ struct PlanillaFields {
     FieldValues detailFormats;  // the output formats of the detail line's fields
 };
 
-// The sheet's header texts from the presentation's row (rsPresen's current row) and the formats
-// of its detail fields. Only the file number may be empty: an empty name, tax number, office,
-// account number or date cannot be printed and throws common::RuntimeError.
-PlanillaFields CargoPlanilla(const data::Recordset& rsPresen, const QLocale& locale = QLocale());
+// The sheet's header texts from the presentation's values and the formats of its detail fields.
+// An empty value prints as an empty text (an empty office as "/00").
+PlanillaFields CargoPlanilla(const moratorium::PresentationSheetRow& presentation,
+                             const QLocale& locale = QLocale());
 
 }  // namespace ley5127::application::reports

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "TaxpayerType.h"
+#include "application/core/PaymentForm.h"
+#include "common/ColumnText.h"
 #include "common/NumberFormat.h"
 #include "common/Patterns.h"
 #include "common/RuntimeError.h"
 #include "common/VariantNumber.h"
-#include "data/Recordset.h"
 #include "moratorium/ArmoDomicilio.h"
 #include "moratorium/OfficeCode.h"
 
@@ -33,11 +34,11 @@ QString amountField(int number) {
     return QStringLiteral("Field%1").arg(number);
 }
 
-QString formaDePago(const QVariant& nCodPago) {
-    if (common::holdsNumber(nCodPago, 1)) {
+QString formaDePago(const moratorium::PresentationRow& presentation) {
+    if (core::paysInOneSum(presentation)) {
         return QStringLiteral("Contado");
     }
-    if (common::holdsNumber(nCodPago, 2)) {
+    if (core::isFinanced(presentation)) {
         return QStringLiteral("Financiado");
     }
     return {};
@@ -82,28 +83,23 @@ double printedAmount(const QString& text, const QLocale& locale) {
 
 }  // namespace
 
-FieldValues CargoSolicitud(const data::Recordset& rsPresen,
+FieldValues CargoSolicitud(const moratorium::PresentationRow& presentation,
                            const debt::ApplicationDebtLines& lineas, const QVariant& vDeudTotal,
                            double dAnticipo, const QLocale& locale) {
-    const auto column = [&rsPresen](const char* name) {
-        return rsPresen.field(QString::fromLatin1(name));
-    };
-    const QVariant nCodPago = column("nCodPago");
-    const bool oneSum = common::holdsNumber(nCodPago, 1);
-    const QVariant cExpte = column("cExpte");
+    const bool oneSum = core::paysInOneSum(presentation);
 
     FieldValues texts{
-        {QStringLiteral("fDomi"), moratorium::ArmoDomicilio(rsPresen, locale)},
-        {QStringLiteral("fTipoCont"), taxpayerTypeText(column("nTipoCont"))},
-        {QStringLiteral("fFormPago"), formaDePago(nCodPago)},
-        {QStringLiteral("fPeriodici"), periodicidad(column("nPeriodici"))},
+        {QStringLiteral("fDomi"), moratorium::ArmoDomicilio(presentation.domicilio, locale)},
+        {QStringLiteral("fTipoCont"), taxpayerTypeText(presentation.nTipoCont)},
+        {QStringLiteral("fFormPago"), formaDePago(presentation)},
+        {QStringLiteral("fPeriodici"), periodicidad(presentation.nPeriodici)},
         {QStringLiteral("fnCodDpcia"),
-         moratorium::officeCodeText(column("nCodDpcia"), pattern(common::patterns::kTwoDigits),
+         moratorium::officeCodeText(presentation.nCodDpcia, pattern(common::patterns::kTwoDigits),
                                     locale)},
-        {QStringLiteral("fcExpte"), cExpte.isNull() ? QString() : cExpte.toString()},
-        {QStringLiteral("fnImpCtaSin"), instalmentAmount(column("nImpCtaSin"), oneSum, locale)},
-        {QStringLiteral("fnInteres"), instalmentAmount(column("nInteres"), oneSum, locale)},
-        {QStringLiteral("fnImpCtaCon"), instalmentAmount(column("nImpCtaCon"), oneSum, locale)},
+        {QStringLiteral("fcExpte"), common::textOf(presentation.cExpte)},
+        {QStringLiteral("fnImpCtaSin"), instalmentAmount(presentation.nImpCtaSin, oneSum, locale)},
+        {QStringLiteral("fnInteres"), instalmentAmount(presentation.nInteres, oneSum, locale)},
+        {QStringLiteral("fnImpCtaCon"), instalmentAmount(presentation.nImpCtaCon, oneSum, locale)},
     };
 
     for (int k = kFirstLine; k <= kTotalsRow; ++k) {

@@ -1,7 +1,7 @@
 #include "RenderedSolicitudReports.h"
 
-#include "PlanillaDeterminativa.h"
-#include "SolicitudFinanciacion.h"
+#include "avrPlanDeterm.h"
+#include "avrSolFin.h"
 #include "report/preview/ProgramPrinter.h"
 #include "report/preview/ReportPreview.h"
 
@@ -20,17 +20,15 @@ RenderedSolicitudReports::RenderedSolicitudReports(report::preview::PreviewHooks
 RenderedSolicitudReports::RenderedSolicitudReports(Presenter presenter, QLocale locale)
     : presenter_(std::move(presenter)), locale_(std::move(locale)) {}
 
-void RenderedSolicitudReports::showApplicationForm(data::Recordset& rsPresen,
-                                                   const debt::ApplicationDebtLines& lineas,
-                                                   const QVariant& vDeudTotal, double dAnticipo,
+void RenderedSolicitudReports::showApplicationForm(const core::ApplicationForm& form,
                                                    QWidget* owner) {
-    const report::Report report = avrSolFin(rsPresen, lineas, vDeudTotal, dAnticipo, locale_);
+    const report::Report report = avrSolFin(form, locale_);
     presenter_(report.prepare(locale_), owner);
 }
 
-void RenderedSolicitudReports::showDeterminationSheet(data::Recordset& rsPresen,
-                                                      data::Recordset& rsPlanilla, QWidget* owner) {
-    const report::Report report = avrPlanDeterm(rsPresen, rsPlanilla, locale_);
+void RenderedSolicitudReports::showDeterminationSheet(const core::DeterminationSheet& sheet,
+                                                      QWidget* owner) {
+    const report::Report report = avrPlanDeterm(sheet, locale_);
     presenter_(report.prepare(locale_), owner);
 }
 

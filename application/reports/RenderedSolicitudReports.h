@@ -35,10 +35,8 @@ class RenderedSolicitudReports final : public core::SolicitudReports {
                              report::preview::ProgramPrinter& printer);
     explicit RenderedSolicitudReports(Presenter presenter, QLocale locale = QLocale());
 
-    void showApplicationForm(data::Recordset& rsPresen, const debt::ApplicationDebtLines& lineas,
-                             const QVariant& vDeudTotal, double dAnticipo, QWidget* owner) override;
-    void showDeterminationSheet(data::Recordset& rsPresen, data::Recordset& rsPlanilla,
-                                QWidget* owner) override;
+    void showApplicationForm(const core::ApplicationForm& form, QWidget* owner) override;
+    void showDeterminationSheet(const core::DeterminationSheet& sheet, QWidget* owner) override;
 
   private:
     Presenter presenter_;

@@ -25,15 +25,14 @@
 #include "BenchMain.h"
 #include "ProgramFolder.h"
 #include "StepTimings.h"
+#include "application/core/SolicitudWorkflow.h"
 #include "application/frmSolicitud.h"
-#include "application/reports/PlanillaDeterminativa.h"
 #include "application/reports/RenderedSolicitudReports.h"
-#include "application/reports/SolicitudFinanciacion.h"
+#include "application/reports/avrPlanDeterm.h"
+#include "application/reports/avrSolFin.h"
 #include "data/Database.h"
 #include "data/Recordset.h"
-#include "debt/CargoArrayLineas.h"
 #include "lookup/KeptPresentationList.h"
-#include "moratorium/MoratoriumQueries.h"
 #include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
@@ -42,6 +41,7 @@
 #include "widgets/MessageRecorder.h"
 
 using namespace ley5127;
+using application::core::SolicitudWorkflow;
 using bench::Clock;
 using bench::secondsBetween;
 using bench::StepTimings;
@@ -84,41 +84,33 @@ void timeCommand(application::frmSolicitud& window, const char* button,
 
 // The steps of "&Imprimir", one after another, as the command runs them.
 // Each adds its data query's time to queries too, for that query's share of the whole command.
-void timeFormSteps(data::Database& db, data::Recordset& rsPresen, const PaintedPreview& preview,
-                   StepTimings& timings, std::vector<double>& queries) {
-    const QVariant vDeudTotal = rsPresen.field(QStringLiteral("NDEUDTOTAL"));
-    const double dAnticipo = rsPresen.field(QStringLiteral("NANTICIPO")).toDouble();
-    const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
-    debt::ApplicationDebtLines lineas;
+void timeFormSteps(data::Database& db, const moratorium::CheckedPresentation& presentation,
+                   const PaintedPreview& preview, StepTimings& timings,
+                   std::vector<double>& queries) {
+    std::optional<application::core::ApplicationForm> form;
     timings.time("breakdown query", [&] {
-        queries.push_back(bench::secondsOf([&] {
-            lineas = debt::CargoArrayLineas(db, {nPresen, vDeudTotal, dAnticipo});
-        }));
+        queries.push_back(bench::secondsOf(
+            [&] { form.emplace(SolicitudWorkflow::readApplicationForm(db, presentation)); }));
     });
     std::optional<report::ReportDocument> document;
-    timings.time("fields, layout", [&] {
-        document.emplace(
-            application::reports::avrSolFin(rsPresen, lineas, vDeudTotal, dAnticipo).prepare());
-    });
+    timings.time("fields, layout",
+                 [&] { document.emplace(application::reports::avrSolFin(*form).prepare()); });
     timings.time("first page shown", [&] { preview.show(*document, nullptr); });
 }
 
 // The steps of "Planilla Determinativa", one after another.
-void timeSheetSteps(data::Database& db, const data::Recordset& rsPresen,
+void timeSheetSteps(data::Database& db, const moratorium::CheckedPresentation& presentation,
                     const PaintedPreview& preview, StepTimings& timings,
                     std::vector<double>& queries) {
-    const int nPresen = rsPresen.field(QStringLiteral("NPRESEN")).toInt();
-    std::unique_ptr<data::Recordset> rsPlanilla;
+    std::optional<application::core::DeterminationSheet> sheet;
     timings.time("detail query", [&] {
         queries.push_back(bench::secondsOf([&] {
-            rsPlanilla = moratorium::openDeterminationDetail(db, nPresen);
-            rsPlanilla->moveFirst();
+            sheet.emplace(SolicitudWorkflow::readDeterminationSheet(db, presentation.row));
         }));
     });
     std::optional<report::ReportDocument> document;
-    timings.time("fields, layout", [&] {
-        document.emplace(application::reports::avrPlanDeterm(rsPresen, *rsPlanilla).prepare());
-    });
+    timings.time("fields, layout",
+                 [&] { document.emplace(application::reports::avrPlanDeterm(*sheet).prepare()); });
     timings.time("preview shown", [&] { preview.show(*document, nullptr); });
 }
 
@@ -166,7 +158,8 @@ int runReports(const bench::BenchArguments& arguments) {
     field->setFocus();
     field->setText(QString::number(nPresen));
     window.findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->setFocus();
-    if (window.rsPresen() == nullptr) {
+    const moratorium::CheckedPresentation* presentation = window.rsPresen();
+    if (presentation == nullptr) {
         std::fprintf(stderr, "presentation %d was not accepted\n", nPresen);
         return 1;
     }
@@ -176,10 +169,8 @@ int runReports(const bench::BenchArguments& arguments) {
     std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
                 secondsBetween(started, times.firstPageShown) * 1e3);
     timeCommand(window, "cmdPlanDeterm", started);
-    auto rsPresen = moratorium::openPresentationCheck(*db, nPresen);
-    const int sheetLines = db->openRecordset(moratorium::queries::determinationDetail(),
-                                             data::RecordsetKind::Snapshot, {nPresen})
-                               ->recordCount();
+    const int sheetLines =
+        SolicitudWorkflow::readDeterminationSheet(*db, presentation->row).rsPlanilla.rowCount();
     std::printf("Presentation %d: %d lines on the sheet, %d pages; %d runs\n\n", nPresen,
                 sheetLines, times.pages, runs);
 
@@ -196,8 +187,8 @@ int runReports(const bench::BenchArguments& arguments) {
         timeCommand(window, "cmdPlanDeterm", started);
         sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
         sheetShown.push_back(secondsBetween(started, times.firstPageShown));
-        timeFormSteps(*db, *rsPresen, preview, formSteps, formQueries);
-        timeSheetSteps(*db, *rsPresen, preview, sheetSteps, sheetQueries);
+        timeFormSteps(*db, *presentation, preview, formSteps, formQueries);
+        timeSheetSteps(*db, *presentation, preview, sheetSteps, sheetQueries);
     }
     if (!messages.messages().isEmpty()) {
         std::fprintf(stderr, "a command showed: %s\n",

@@ -4,10 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "application/core/SolicitudReports.h"
 #include "application/frmSolicitud.h"
-#include "common/RuntimeError.h"
-#include "data/Recordset.h"
+#include "core/ApplicationTables.h"
+#include "core/RecordingReports.h"
 #include "lookup/KeptPresentationList.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
@@ -18,7 +17,8 @@
 #include "widgets/MessageRecorder.h"
 
 using ley5127::application::frmSolicitud;
-using ley5127::data::Recordset;
+using ley5127::application::testing::applicationTables;
+using ley5127::application::testing::RecordingReports;
 using ley5127::debt::ApplicationDebtLines;
 using ley5127::testing::DbfTable;
 using ley5127::testing::TestDatabase;
@@ -34,107 +34,11 @@ const QString kUbicacion = QStringLiteral("Debe indicar la ubicación correcta d
 
 using ley5127::testing::presentationColumns;
 
-constexpr int kLocalidad = 10;
-
-QVariantMap debtLine(int nPresen, int nLinea, const char* tax, double declared, double update = 0,
-                     double interest = 0) {
-    return {{"NPRESEN", nPresen},     {"NLINEA", nLinea},     {"CCODIMPUES", tax},
-            {"NIMPUESDEC", declared}, {"NRETENDEC", 0.0},     {"NPAGCTADEC", 0.0},
-            {"NPERCEPDEC", 0.0},      {"NACTUALPAR", update}, {"NINTRESPAR", interest}};
-}
-
-// 101 and 202 print; the others each break one rule of the check or of printing.
-QList<DbfTable> moratorium() {
-    const QVariant empty;
-    return {
-        {"t591Pres",
-         {presentationColumns(101, "GARCÍA JUAN"),
-          presentationColumns(
-              202, "PÉREZ ANA",
-              {{"NCODPAGO", 2}, {"NIMPCTASIN", 150.0}, {"NDEUDTOTAL", 300.0}, {"NANTICIPO", 30.0}}),
-          presentationColumns(311, "CONTADO CUOTA VACÍA", {{"NIMPCTASIN", empty}}),
-          presentationColumns(312, "CONTADO CUOTA CERO", {{"NIMPCTASIN", 0.0}}),
-          presentationColumns(313, "CONTADO CUOTA NEGATIVA", {{"NIMPCTASIN", -5.0}}),
-          presentationColumns(321, "FINANCIADO CUOTA VACÍA",
-                              {{"NCODPAGO", 2}, {"NIMPCTASIN", empty}}),
-          presentationColumns(322, "FINANCIADO CUOTA CERO", {{"NCODPAGO", 2}, {"NIMPCTASIN", 0.0}}),
-          presentationColumns(323, "FINANCIADO CUOTA NEGATIVA",
-                              {{"NCODPAGO", 2}, {"NIMPCTASIN", -5.0}}),
-          presentationColumns(330, "SIN FORMA DE PAGO",
-                              {{"NCODPAGO", empty}, {"NIMPCTASIN", empty}}),
-          presentationColumns(404, "LOCALIDAD DESCONOCIDA", {{"NCODLOC", 99}}),
-          presentationColumns(505, "SIN ANTICIPO", {{"NANTICIPO", empty}}),
-          presentationColumns(606, "SIN CUIT", {{"NCUIT", empty}}),
-          presentationColumns(707, "SIN LÍNEAS DE DEUDA")}},
-        {"t591Loca",
-         {{{"NCODLOC", kLocalidad},
-           {"CNOMLOC", "CAPITAL"},
-           {"CNOMPROV", "ORVANTO"},
-           {"NCODPOST", 4000}}}},
-        {"t591Trib",
-         {{{"CCODTRIBU", "IIB"},
-           {"CNOMTRIBU", "INGRESOS BRUTOS"},
-           {"CTIPTRIBU", "1"},
-           {"NLINEADISC", 1}},
-          {{"CCODTRIBU", "SEL"}, {"CNOMTRIBU", "SELLOS"}, {"CTIPTRIBU", "1"}, {"NLINEADISC", 5}}}},
-        {"t591Det",
-         {debtLine(101, 1, "IIB", 600.0, 100.0, 50.0), debtLine(202, 1, "SEL", 300.0),
-          debtLine(505, 1, "IIB", 750.0), debtLine(606, 1, "IIB", 750.0)}},
-    };
-}
-
 // Makes the window's location start-up find the linked system, so it shows no message.
 void rememberLinkedSystem(TestDatabase& program) {
     program.db().execute(QStringLiteral("INSERT INTO Camino (Ley, cCamino) VALUES (5127, ?)"),
                          {QDir::toNativeSeparators(program.path(QStringLiteral("sistema")))});
 }
-
-// Stands in for the report renderer: records what each print hands over and, when asked, fails
-// as a report can.
-class RecordingReports final : public ley5127::application::core::SolicitudReports {
-  public:
-    struct Print {
-        QString document;
-        int nPresen = 0;
-        QVariant vDeudTotal;
-        double dAnticipo = 0;
-        ApplicationDebtLines lineas;
-        int sheetLines = 0;  // the rows of the sheet's query
-        Qt::CursorShape windowPointer = Qt::ArrowCursor;
-    };
-
-    QList<Print> prints;
-    bool fail = false;
-
-    void showApplicationForm(Recordset& rsPresen, const ApplicationDebtLines& lineas,
-                             const QVariant& vDeudTotal, double dAnticipo,
-                             QWidget* owner) override {
-        record({QStringLiteral("application"), nPresen(rsPresen), vDeudTotal, dAnticipo, lineas, 0,
-                owner->cursor().shape()});
-    }
-
-    void showDeterminationSheet(Recordset& rsPresen, Recordset& rsPlanilla,
-                                QWidget* owner) override {
-        record({QStringLiteral("sheet"),
-                nPresen(rsPresen),
-                {},
-                0,
-                {},
-                rsPlanilla.recordCount(),
-                owner->cursor().shape()});
-    }
-
-  private:
-    static int nPresen(const Recordset& rsPresen) {
-        return rsPresen.field(QStringLiteral("NPRESEN")).toInt();
-    }
-    void record(const Print& print) {
-        prints << print;
-        if (fail) {
-            throw ley5127::common::RuntimeError(482, QStringLiteral("Error de impresora"));
-        }
-    }
-};
 
 // Records the boxes; while modal is set, shows each as the program does instead and closes it by
 // its OK button, as the clerk would.
@@ -162,6 +66,7 @@ class ApplicationWindow {
   public:
     explicit ApplicationWindow(ley5127::data::Database& db)
         : window_(db, nullptr, reports, messages, presentations) {
+        reports.whileShown = [this](QWidget* owner) { pointers << owner->cursor().shape(); };
         window_.show();
     }
 
@@ -171,8 +76,8 @@ class ApplicationWindow {
     QPushButton& button(const char* name) { return child<QPushButton>(name); }
 
     int validated() const {
-        const Recordset* row = window_.rsPresen();
-        return row == nullptr ? 0 : row->field(QStringLiteral("NPRESEN")).toInt();
+        const ley5127::moratorium::CheckedPresentation* presentation = window_.rsPresen();
+        return presentation == nullptr ? 0 : presentation->row.nPresen.toInt();
     }
 
     // Types over the field's content, as the clerk does after tabbing into it.
@@ -193,6 +98,7 @@ class ApplicationWindow {
 
     WindowMessages messages;  // before the window: its start-up may show a message
     RecordingReports reports;
+    QList<Qt::CursorShape> pointers;  // the window's pointer as each report was shown
     ley5127::lookup::KeptPresentationList presentations;
 
   private:
@@ -228,7 +134,7 @@ class FrmSolicitudTest : public QObject {
   private slots:
     void initTestCase() {
         program_ = std::make_unique<TestDatabase>();
-        program_->linkMoratorium(moratorium());
+        program_->linkMoratorium(applicationTables());
         rememberLinkedSystem(*program_);
     }
     void cleanup() { window_.reset(); }
@@ -313,7 +219,7 @@ void FrmSolicitudTest::checkWhenTheFieldLosesTheFocus() {
 void FrmSolicitudTest::errorAfterTheRowWasReadKeepsThePresentation() {
     // A payment code that is no number fails once the row has been read.
     TestDatabase program;
-    QList<DbfTable> tables = moratorium();
+    QList<DbfTable> tables = applicationTables();
     tables[0].fields = QStringLiteral(
         "NPRESEN N(6,0); DFECPRESEN D; NCTACTE N(7,0); CEXPTE C(15); NCUIT N(11,0); "
         "CAPYNOM C(40); NCODCALLE N(6,0); CNOMCALLE C(30); NNRODOM N(5,0); CPISODOM C(3); "
@@ -368,13 +274,12 @@ void FrmSolicitudTest::printCommandsHandTheValidatedPresentationToTheReports() {
     QCOMPARE(form.lineas.aDeuda[1][2], 60.0);
     QCOMPARE(form.lineas.aDeuda[10][2], 10.0);
     QCOMPARE(form.lineas.aDeuda[11][2], 5.0);
-    QCOMPARE(form.windowPointer, Qt::WaitCursor);
 
     const RecordingReports::Print& sheet = window.reports.prints[1];
     QCOMPARE(sheet.document, QString("sheet"));
     QCOMPARE(sheet.nPresen, 101);
     QCOMPARE(sheet.sheetLines, 1);
-    QCOMPARE(sheet.windowPointer, Qt::WaitCursor);
+    QCOMPARE(window.pointers, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
     QCOMPARE(window.window().cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -584,7 +489,7 @@ void FrmSolicitudTest::tablesNotLinked() {
 
 void FrmSolicitudTest::tablesUnlinkedAfterTheCheck() {
     TestDatabase program;
-    program.linkMoratorium(moratorium());
+    program.linkMoratorium(applicationTables());
     rememberLinkedSystem(program);
     ApplicationWindow window(program.db());
     QVERIFY(QTest::qWaitForWindowActive(&window.window()));

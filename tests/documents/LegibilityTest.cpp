@@ -12,13 +12,12 @@
 #include <QProcess>
 
 #include "ExtremePresentations.h"
-#include "application/reports/PlanillaDeterminativa.h"
 #include "application/reports/ReportsFixture.h"
-#include "application/reports/SolicitudFinanciacion.h"
+#include "application/reports/avrPlanDeterm.h"
+#include "application/reports/avrSolFin.h"
 #include "coupon/core/Consulta.h"
 #include "coupon/core/CouponFixture.h"
 #include "coupon/output/CouponOutput.h"
-#include "data/Recordset.h"
 #include "report/PdfOutput.h"
 #include "report/ReportDocument.h"
 #include "support/RecordingDevice.h"
@@ -78,22 +77,18 @@ class LegibilityTest : public ::testing::Test {
 TEST_F(LegibilityTest, DeterminationSheetOfOrdinaryAndExtremeAmounts) {
     for (const auto& [nPresen, name] :
          {std::pair{kOrdinarySheet, "sheet-ordinary"}, std::pair{kExtremeSheet, "sheet-extreme"}}) {
-        const auto rsPresen = application::testing::openPresentation(db(), nPresen);
-        const auto rsPlanilla = application::testing::openPlanilla(db(), nPresen);
         const report::ReportDocument document =
-            application::reports::avrPlanDeterm(*rsPresen, *rsPlanilla, spanishArgentina())
+            application::reports::avrPlanDeterm(
+                application::testing::determinationSheet(db(), nPresen), spanishArgentina())
                 .prepare(spanishArgentina());
         EXPECT_TRUE(readsCleanly(document, QString::fromLatin1(name)));
     }
 }
 
 TEST_F(LegibilityTest, ApplicationFormOfTheWidestValues) {
-    const auto rsPresen = application::testing::openPresentation(db(), kExtremeSheet);
-    const debt::ApplicationDebtLines lineas = application::testing::debtLines(db(), *rsPresen);
     const report::ReportDocument document =
-        application::reports::avrSolFin(
-            *rsPresen, lineas, rsPresen->field(QStringLiteral("NDEUDTOTAL")),
-            rsPresen->field(QStringLiteral("NANTICIPO")).toDouble(), spanishArgentina())
+        application::reports::avrSolFin(application::testing::applicationForm(db(), kExtremeSheet),
+                                        spanishArgentina())
             .prepare(spanishArgentina());
     EXPECT_TRUE(readsCleanly(document, QStringLiteral("form-extreme")));
 }

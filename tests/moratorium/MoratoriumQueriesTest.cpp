@@ -14,12 +14,16 @@ using ley5127::testing::TestDatabase;
 
 namespace {
 
-QStringList column(Recordset& rows, const QString& name) {
+QStringList column(const QueryRows& rows, const QString& name) {
     QStringList values;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        values << rows.field(name).toString();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        values << rows.value(row, name).toString();
     }
     return values;
+}
+
+QStringList column(Recordset& rows, const QString& name) {
+    return column(QueryRows::copyOf(rows), name);
 }
 
 }  // namespace
@@ -80,21 +84,23 @@ TEST(PresentationCheckQuery, JoinsTheLocalityAndDerivesAmounts) {
            {{"NPRESEN", 12}, {"CAPYNOM", "SIN LOCALIDAD"}, {"NCODLOC", 99}}}},
          {"t591Loca", {{{"NCODLOC", 1}, {"CNOMLOC", "SAN MIGUEL"}, {"CNOMPROV", "TUCUMÁN"}}}}});
     Database& db = scratch.db();
-    auto cash = db.openRecordset(queries::presentationCheck(), RecordsetKind::Dynaset, {10});
-    ASSERT_EQ(cash->recordCount(), 1);
-    EXPECT_DOUBLE_EQ(cash->field("nSalFin").toDouble(), 0.0);
-    EXPECT_EQ(cash->field("cnomprov").toString(), "TUCUMÁN");
-    EXPECT_TRUE(cash->field("nCodDpcia").isNull());
+    const std::optional<CheckedPresentation> cash = readPresentationCheck(db, 10);
+    ASSERT_TRUE(cash);
+    ASSERT_EQ(cash->rows.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(cash->rows.value(0, "nSalFin").toDouble(), 0.0);
+    EXPECT_EQ(cash->row.domicilio.cNomProv.toString(), "TUCUMÁN");
+    EXPECT_TRUE(cash->row.nCodDpcia.isNull());
+    EXPECT_EQ(cash->row.cApyNom.toString(), "CONTADO SRL");
 
-    auto financed = db.openRecordset(queries::presentationCheck(), RecordsetKind::Dynaset, {11});
-    ASSERT_EQ(financed->recordCount(), 1);
-    EXPECT_DOUBLE_EQ(financed->field("nSalFin").toDouble(), 1000.0);
-    EXPECT_DOUBLE_EQ(financed->field("nImpCtaCon").toDouble(), 115.5);
-    EXPECT_EQ(financed->fieldNames().size(), 29);
+    const std::optional<CheckedPresentation> financed = readPresentationCheck(db, 11);
+    ASSERT_TRUE(financed);
+    EXPECT_DOUBLE_EQ(financed->rows.value(0, "nSalFin").toDouble(), 1000.0);
+    EXPECT_DOUBLE_EQ(financed->row.nImpCtaCon.toDouble(), 115.5);
+    EXPECT_DOUBLE_EQ(financed->row.nInteres.toDouble(), 15.5);
+    EXPECT_EQ(financed->row.nCodDpcia.toInt(), 5);
+    EXPECT_EQ(financed->rows.columns().size(), 29);
 
-    EXPECT_EQ(
-        db.openRecordset(queries::presentationCheck(), RecordsetKind::Dynaset, {12})->recordCount(),
-        0);
+    EXPECT_FALSE(readPresentationCheck(db, 12)) << "its locality is missing";
 }
 
 TEST(DeterminationDetailQuery, KeepsAndDropsLinesByTheirCodeTypes) {
@@ -116,15 +122,14 @@ TEST(DeterminationDetailQuery, KeepsAndDropsLinesByTheirCodeTypes) {
          {"t591Trib",
           {{{"CCODTRIBU", "IIB"}, {"CNOMTRIBU", "INGRESOS BRUTOS"}, {"CTIPTRIBU", "1"}},
            {{"CCODTRIBU", "A01"}, {"CNOMTRIBU", "COMERCIO"}, {"CTIPTRIBU", "2"}}}}});
-    auto rows =
-        scratch.db().openRecordset(queries::determinationDetail(), RecordsetKind::Dynaset, {7});
-    EXPECT_EQ(column(*rows, "NLINEA"), QStringList({"2", "5", "7"}));
-    EXPECT_EQ(column(*rows, "Impuesto"), QStringList({"ACT---", "IIB-INGRESOS BRUTOS-ZZZ-",
-                                                      "IIB-INGRESOS BRUTOS-A01-COMERCIO"}));
-    EXPECT_EQ(column(*rows, "Periodo"), QStringList({"2001/05-1", "2001/05-1", "2001/05-1"}));
-    EXPECT_EQ(column(*rows, "Saldo"), QStringList({"35", "0", "85"}));
-    EXPECT_EQ(column(*rows, "Total"), QStringList({"38.75", "3.75", "88.75"}));
-    EXPECT_EQ(column(*rows, "t591Trib_1.CTIPTRIBU"), QStringList({"", "", "2"}));
+    const QueryRows rows = readDeterminationDetail(scratch.db(), 7);
+    EXPECT_EQ(column(rows, "NLINEA"), QStringList({"2", "5", "7"}));
+    EXPECT_EQ(column(rows, "Impuesto"), QStringList({"ACT---", "IIB-INGRESOS BRUTOS-ZZZ-",
+                                                     "IIB-INGRESOS BRUTOS-A01-COMERCIO"}));
+    EXPECT_EQ(column(rows, "Periodo"), QStringList({"2001/05-1", "2001/05-1", "2001/05-1"}));
+    EXPECT_EQ(column(rows, "Saldo"), QStringList({"35", "0", "85"}));
+    EXPECT_EQ(column(rows, "Total"), QStringList({"38.75", "3.75", "88.75"}));
+    EXPECT_EQ(column(rows, "t591Trib_1.CTIPTRIBU"), QStringList({"", "", "2"}));
 }
 
 namespace {

@@ -54,8 +54,8 @@ WIDGET_HEADER = re.compile(
     r'ScrollArea|BoxLayout|GridLayout|VBoxLayout|HBoxLayout|ToolBar|ToolButton|Printer|'
     r'PrinterInfo)>')
 SQL = re.compile(r'"(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE TABLE) ')
-TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "coupon", "coupon/core", "debt",
-                     "lookup", "location", "location/core", "coupon/output"}
+TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "application/reports", "coupon",
+                     "coupon/core", "coupon/output", "debt", "lookup", "location", "location/core"}
 COLUMN_OR_STATEMENT = re.compile(
     r'(\.|->)field\(|\b(openRecordset\w*|execute)\(')
 

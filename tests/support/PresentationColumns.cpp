@@ -42,4 +42,8 @@ QVariantMap withChanges(QVariantMap columns, const QVariantMap& changes) {
     return columns;
 }
 
+data::QueryRows queryRowOf(const QVariantMap& columns) {
+    return data::QueryRows(columns.keys(), {columns.values()});
+}
+
 }  // namespace ley5127::testing

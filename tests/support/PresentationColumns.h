@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "data/QueryRows.h"
+
 namespace ley5127::testing {
 
 // A presentation as t591Pres holds it, with a value in every column the windows and the reports
@@ -12,5 +14,9 @@ QVariantMap presentationColumns(int number, const QString& name, const QVariantM
 
 // columns with changes applied, names compared without regard to letter case.
 QVariantMap withChanges(QVariantMap columns, const QVariantMap& changes);
+
+// One row with these columns and values, as a query hands it back: a presentation row for the
+// typed rows and the reports.
+data::QueryRows queryRowOf(const QVariantMap& columns);
 
 }  // namespace ley5127::testing

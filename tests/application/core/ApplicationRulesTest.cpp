@@ -2,24 +2,12 @@
 
 #include "application/core/DeterminationSheetChecks.h"
 #include "application/core/PresentationCheck.h"
-#include "data/Database.h"
-#include "data/Recordset.h"
-#include "support/TestDatabase.h"
+#include "data/QueryRows.h"
 
 namespace ley5127::application::core {
 namespace {
 
-class ApplicationRulesTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<data::Recordset> noRows() {
-        return database_.db().openRecordset(QStringLiteral("SELECT 1 AS NLINEA WHERE 0"),
-                                            data::RecordsetKind::Snapshot);
-    }
-
-    testing::TestDatabase database_;
-};
-
-TEST_F(ApplicationRulesTest, AFinancedPlanNeedsItsInstalmentAmount) {
+TEST(ApplicationRulesTest, AFinancedPlanNeedsItsInstalmentAmount) {
     const QVariant none;
     const std::optional<QString> printable;
     const std::vector<std::tuple<const char*, QVariant, QVariant, std::optional<QString>>> cases{
@@ -32,19 +20,18 @@ TEST_F(ApplicationRulesTest, AFinancedPlanNeedsItsInstalmentAmount) {
     };
     for (const auto& [name, nCodPago, nImpCtaSin, expected] : cases) {
         SCOPED_TRACE(name);
-        moratorium::PresentationRow presentation;
-        presentation.nCodPago = nCodPago;
-        presentation.nImpCtaSin = nImpCtaSin;
+        moratorium::CheckedPresentation presentation;
+        presentation.row.nCodPago = nCodPago;
+        presentation.row.nImpCtaSin = nImpCtaSin;
         EXPECT_EQ(presentationRejection(presentation), expected);
     }
     EXPECT_EQ(presentationRejection(std::nullopt), kPresentacionInexistente);
 }
 
-TEST_F(ApplicationRulesTest, TheSheetNeedsADebtLine) {
-    EXPECT_FALSE(determinationSheetProblem(*noRows()).isEmpty());
-    const auto oneLine = database_.db().openRecordset(
-        QStringLiteral("SELECT 1 AS NLINEA, NULL AS CCODIMPUES"), data::RecordsetKind::Snapshot);
-    EXPECT_TRUE(determinationSheetProblem(*oneLine).isEmpty())
+TEST(ApplicationRulesTest, TheSheetNeedsADebtLine) {
+    const QStringList columns{QStringLiteral("NLINEA"), QStringLiteral("CCODIMPUES")};
+    EXPECT_FALSE(determinationSheetProblem(data::QueryRows(columns, {})).isEmpty());
+    EXPECT_TRUE(determinationSheetProblem(data::QueryRows(columns, {{1, QVariant()}})).isEmpty())
         << "an empty value prints as an empty text";
 }
 

@@ -3,6 +3,7 @@
 
 #include "ReportsFixture.h"
 #include "application/reports/CargoPlanilla.h"
+#include "support/PresentationColumns.h"
 
 namespace ley5127::application::testing {
 namespace {
@@ -27,16 +28,14 @@ QVariantMap presentationColumns() {
             {"nCodPost", 4000}};
 }
 
-class CargoPlanillaTest : public ::testing::Test {
-  protected:
-    reports::FieldValues header(const QVariantMap& columns, const QLocale& locale) {
-        return reports::CargoPlanilla(*rowOf(program_.db(), columns), locale).headerTexts;
-    }
+reports::FieldValues header(const QVariantMap& columns, const QLocale& locale) {
+    return reports::CargoPlanilla(moratorium::PresentationSheetRow::fromQueryRows(
+                                      ley5127::testing::queryRowOf(columns), 0),
+                                  locale)
+        .headerTexts;
+}
 
-    ley5127::testing::TestDatabase program_;
-};
-
-TEST_F(CargoPlanillaTest, HeaderTextsUnderTwoRegionalSettings) {
+TEST(CargoPlanillaTest, HeaderTextsUnderTwoRegionalSettings) {
     struct Expected {
         const char* field;
         const char* spanish;
@@ -64,7 +63,7 @@ TEST_F(CargoPlanillaTest, HeaderTextsUnderTwoRegionalSettings) {
     }
 }
 
-TEST_F(CargoPlanillaTest, TaxpayerTypeOneAndAnEmptyFileNumber) {
+TEST(CargoPlanillaTest, TaxpayerTypeOneAndAnEmptyFileNumber) {
     QVariantMap columns = presentationColumns();
     columns.insert(QStringLiteral("nTipoCont"), 1);
     columns.insert(QStringLiteral("cExpte"), QVariant());
@@ -74,7 +73,7 @@ TEST_F(CargoPlanillaTest, TaxpayerTypeOneAndAnEmptyFileNumber) {
     EXPECT_EQ(reports::valueOf(texts, QStringLiteral("fcExpte")), QString());
 }
 
-TEST_F(CargoPlanillaTest, EmptyHeaderValuesPrintEmptyAndAnEmptyOfficeAsZeroZero) {
+TEST(CargoPlanillaTest, EmptyHeaderValuesPrintEmptyAndAnEmptyOfficeAsZeroZero) {
     const struct {
         const char* column;
         const char* field;

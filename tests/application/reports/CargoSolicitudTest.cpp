@@ -25,18 +25,13 @@ QVariantMap financedPresentation(const QVariantMap& changes) {
         changes);
 }
 
-class CargoSolicitudTest : public ::testing::Test {
-  protected:
-    reports::FieldValues texts(const QVariantMap& changes,
-                               const QLocale& locale = spanishArgentina(),
-                               const debt::ApplicationDebtLines& lineas = {},
-                               const QVariant& vDeudTotal = 0.0, double dAnticipo = 0) {
-        const auto row = rowOf(program_.db(), financedPresentation(changes));
-        return reports::CargoSolicitud(*row, lineas, vDeudTotal, dAnticipo, locale);
-    }
-
-    ley5127::testing::TestDatabase program_;
-};
+reports::FieldValues texts(const QVariantMap& changes, const QLocale& locale = spanishArgentina(),
+                           const debt::ApplicationDebtLines& lineas = {},
+                           const QVariant& vDeudTotal = 0.0, double dAnticipo = 0) {
+    const moratorium::PresentationRow presentation = moratorium::PresentationRow::fromQueryRows(
+        ley5127::testing::queryRowOf(financedPresentation(changes)), 0);
+    return reports::CargoSolicitud(presentation, lineas, vDeudTotal, dAnticipo, locale);
+}
 
 struct Case {
     const char* name;
@@ -45,7 +40,7 @@ struct Case {
     const char* expected;
 };
 
-TEST_F(CargoSolicitudTest, TextsOfThePresentationsColumns) {
+TEST(CargoSolicitudTest, TextsOfThePresentationsColumns) {
     const QVariant empty;
     const std::vector<Case> cases{
         {"cash payment", {{"nCodPago", 1}}, "fFormPago", "Contado"},
@@ -99,7 +94,7 @@ debt::ApplicationDebtLines threeLines() {
     return lineas;
 }
 
-TEST_F(CargoSolicitudTest, ConceptTableUnderTwoRegionalSettings) {
+TEST(CargoSolicitudTest, ConceptTableUnderTwoRegionalSettings) {
     struct Expected {
         const char* field;
         const char* spanish;
@@ -139,7 +134,7 @@ TEST_F(CargoSolicitudTest, ConceptTableUnderTwoRegionalSettings) {
     }
 }
 
-TEST_F(CargoSolicitudTest, EmptyTotalDebtCannotBePrinted) {
+TEST(CargoSolicitudTest, EmptyTotalDebtCannotBePrinted) {
     try {
         texts({}, spanishArgentina(), threeLines(), QVariant(), 10.0);
         FAIL() << "an empty total debt was printed";

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportsFixture.h"
-#include "application/reports/PlanillaDeterminativa.h"
+#include "application/reports/avrPlanDeterm.h"
 #include "report/ReportDocument.h"
 
 namespace ley5127::application::testing {
@@ -48,9 +48,8 @@ class PlanillaSheetTest : public ::testing::Test {
 
     // The sheet of a presentation under the regional settings of the United States.
     static QList<PdfPage> render(int nPresen) {
-        const auto rsPresen = openPresentation(program_->db(), nPresen);
-        const auto rsPlanilla = openPlanilla(program_->db(), nPresen);
-        return pdfPages(reports::avrPlanDeterm(*rsPresen, *rsPlanilla, englishUnitedStates())
+        return pdfPages(reports::avrPlanDeterm(determinationSheet(program_->db(), nPresen),
+                                               englishUnitedStates())
                             .prepare(englishUnitedStates()));
     }
 

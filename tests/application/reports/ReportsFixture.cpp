@@ -4,9 +4,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "application/core/SolicitudWorkflow.h"
 #include "data/Database.h"
-#include "debt/CargoArrayLineas.h"
-#include "moratorium/MoratoriumRows.h"
 #include "report/PdfOutput.h"
 #include "report/ReportDocument.h"
 #include "support/PresentationColumns.h"
@@ -148,38 +147,26 @@ LinkedProgram::LinkedProgram() {
                           {QDir::toNativeSeparators(program_.path(QStringLiteral("sistema")))});
 }
 
-std::unique_ptr<data::Recordset> openPresentation(data::Database& db, int nPresen) {
-    auto rsPresen = moratorium::openPresentationCheck(db, nPresen);
-    if (rsPresen->eof()) {
+namespace {
+
+moratorium::CheckedPresentation checkedPresentation(data::Database& db, int nPresen) {
+    std::optional<moratorium::CheckedPresentation> presentation =
+        core::SolicitudWorkflow::readPresentation(db, nPresen);
+    if (!presentation) {
         throw std::runtime_error("no such presentation in the fixture");
     }
-    return rsPresen;
+    return std::move(*presentation);
 }
 
-std::unique_ptr<data::Recordset> openPlanilla(data::Database& db, int nPresen) {
-    auto rsPlanilla = moratorium::openDeterminationDetail(db, nPresen);
-    rsPlanilla->moveFirst();
-    return rsPlanilla;
+}  // namespace
+
+core::ApplicationForm applicationForm(data::Database& db, int nPresen) {
+    return core::SolicitudWorkflow::readApplicationForm(db, checkedPresentation(db, nPresen));
 }
 
-std::unique_ptr<data::Recordset> rowOf(data::Database& db, const QVariantMap& columns) {
-    QStringList selected;
-    QVariantList values;
-    for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
-        values << column.value();
-        selected << QStringLiteral("?%1 AS %2").arg(values.size()).arg(column.key());
-    }
-    auto row = db.openRecordset(QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")),
-                                data::RecordsetKind::Snapshot, values);
-    row->moveFirst();
-    return row;
-}
-
-debt::ApplicationDebtLines debtLines(data::Database& db, const data::Recordset& rsPresen) {
-    return debt::CargoArrayLineas(
-        db, debt::ApplicationDebtInput{rsPresen.field(QStringLiteral("NPRESEN")).toInt(),
-                                       rsPresen.field(QStringLiteral("NDEUDTOTAL")),
-                                       rsPresen.field(QStringLiteral("NANTICIPO")).toDouble()});
+core::DeterminationSheet determinationSheet(data::Database& db, int nPresen) {
+    return core::SolicitudWorkflow::readDeterminationSheet(db,
+                                                           checkedPresentation(db, nPresen).row);
 }
 
 QLocale spanishArgentina() {

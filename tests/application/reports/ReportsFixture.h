@@ -8,8 +8,8 @@
 #include <QString>
 #include <memory>
 
-#include "data/Recordset.h"
-#include "debt/ApplicationDistribution.h"
+#include "application/core/ApplicationForm.h"
+#include "application/core/DeterminationSheet.h"
 #include "support/PdfProbe.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -53,13 +53,9 @@ class LinkedProgram {
     QString dataFolder_;
 };
 
-// The presentation check's row of a presentation, and the determination sheet's lines.
-std::unique_ptr<data::Recordset> openPresentation(data::Database& db, int nPresen);
-std::unique_ptr<data::Recordset> openPlanilla(data::Database& db, int nPresen);
-// A one-row result set with these columns and values, standing in for a presentation row.
-std::unique_ptr<data::Recordset> rowOf(data::Database& db, const QVariantMap& columns);
-// The breakdown the window computes before printing the application form.
-debt::ApplicationDebtLines debtLines(data::Database& db, const data::Recordset& rsPresen);
+// What each print command reads for a presentation of the fixture before it shows its report.
+core::ApplicationForm applicationForm(data::Database& db, int nPresen);
+core::DeterminationSheet determinationSheet(data::Database& db, int nPresen);
 
 QLocale spanishArgentina();
 QLocale englishUnitedStates();

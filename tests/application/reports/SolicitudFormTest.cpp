@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "ReportsFixture.h"
-#include "application/reports/SolicitudFinanciacion.h"
+#include "application/reports/avrSolFin.h"
 #include "report/ImageOutput.h"
 #include "report/ReportDocument.h"
 
@@ -65,12 +65,8 @@ class SolicitudFormTest : public ::testing::Test {
     // The form of a presentation under the Argentine regional settings; picture, when given,
     // gets the page as an image.
     static QList<PdfPage> render(int nPresen, QImage* picture) {
-        const auto rsPresen = openPresentation(program_->db(), nPresen);
-        const debt::ApplicationDebtLines lineas = debtLines(program_->db(), *rsPresen);
-        const QVariant vDeudTotal = rsPresen->field(QStringLiteral("NDEUDTOTAL"));
-        const double dAnticipo = rsPresen->field(QStringLiteral("NANTICIPO")).toDouble();
         const report::ReportDocument document =
-            reports::avrSolFin(*rsPresen, lineas, vDeudTotal, dAnticipo, spanishArgentina())
+            reports::avrSolFin(applicationForm(program_->db(), nPresen), spanishArgentina())
                 .prepare(spanishArgentina());
         if (picture) {
             *picture = report::renderPageImage(document, 0, 72);
@@ -158,8 +154,7 @@ TEST_F(SolicitudFormTest, LongValuesPrintWholeAndLowerCaseCodesCount) {
                                     {"00", 5102, 2079, 378, 283, Align::Left},
                                 });
     // Line 1 holds both the lower-case and the upper-case line.
-    const auto rsPresen = openPresentation(program_->db(), kAwkwardData);
-    EXPECT_EQ(debtLines(program_->db(), *rsPresen).aDeuda[1][1], 750.0);
+    EXPECT_EQ(applicationForm(program_->db(), kAwkwardData).lineas.aDeuda[1][1], 750.0);
 }
 
 TEST_F(SolicitudFormTest, ComputedFieldsOfACashPlan) {

@@ -1,4 +1,4 @@
-#include "PlanillaDeterminativa.h"
+#include "avrPlanDeterm.h"
 
 #include "CargoPlanilla.h"
 #include "StoredLayouts.h"
@@ -6,12 +6,11 @@
 
 namespace ley5127::application::reports {
 
-report::Report avrPlanDeterm(const data::Recordset& rsPresen, const data::Recordset& rsPlanilla,
-                             const QLocale& locale) {
+report::Report avrPlanDeterm(const core::DeterminationSheet& sheet, const QLocale& locale) {
     report::Report report(avrPlanDetermLayout());
     report.setCaption(QStringLiteral("Planilla Determinativa"));
-    report.setData(rows::recordsetRows(rsPlanilla));
-    const PlanillaFields fields = CargoPlanilla(rsPresen, locale);
+    report.setData(rows::queryRows(sheet.rsPlanilla));
+    const PlanillaFields fields = CargoPlanilla(sheet.presentation, locale);
     setTexts(report, fields.headerTexts);
     setFormats(report, fields.detailFormats);
     return report;
