@@ -45,7 +45,6 @@
 #include "lookup/frmBuscaPresen.h"
 #include "moratorium/GraboManchas.h"
 #include "moratorium/MoratoriumRows.h"
-#include "moratorium/modUtiles.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
 #include "report/ImageOutput.h"
