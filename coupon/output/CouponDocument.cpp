@@ -7,7 +7,7 @@
 #include "moratorium/CouponData.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
-#include "rows/RecordsetRows.h"
+#include "rows/ReportRows.h"
 
 namespace ley5127::coupon::output {
 
@@ -21,7 +21,7 @@ report::ReportDocument prepareCouponDocument(std::shared_ptr<const report::Repor
             const core::FormulaValue value = core::parseFormula(formula.text);
             coupon.setText(value.name, value.value);
         }
-        coupon.setData(rows::queryRows(pageRows));
+        coupon.setData(rows::reportRows(pageRows));
         return coupon.prepare(locale);
     } catch (const report::ReportError& error) {
         throw common::RuntimeError(5, error.message());

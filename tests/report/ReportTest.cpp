@@ -2,11 +2,13 @@
 
 #include "ReportFixtures.h"
 #include "common/RuntimeError.h"
+#include "data/QueryRows.h"
+#include "data/Recordset.h"
 #include "report/LayoutFile.h"
 #include "report/PdfOutput.h"
 #include "report/Report.h"
 #include "report/ReportError.h"
-#include "rows/RecordsetRows.h"
+#include "rows/ReportRows.h"
 #include "support/PdfProbe.h"
 #include "support/TestDatabase.h"
 
@@ -61,7 +63,7 @@ TEST(ReportTest, SummingTextThatIsNoNumberIsATypeMismatch) {
     }
 }
 
-TEST(RecordsetRowsTest, AQueryFeedsTheReportWithColumnsMatchedWithoutCase) {
+TEST(ReportRowsTest, AQueryFeedsTheReportWithColumnsMatchedWithoutCase) {
     ley5127::testing::TestDatabase database;
     const auto rows = database.db().openRecordset(
         QStringLiteral("SELECT 1 AS nlinea, 'Primera' AS CONCEPTO, '2001-05-02' AS fecha, "
@@ -69,7 +71,7 @@ TEST(RecordsetRowsTest, AQueryFeedsTheReportWithColumnsMatchedWithoutCase) {
                        "SELECT 2, 'Segunda', '2001-05-03', 20.5"),
         data::RecordsetKind::Snapshot);
     Report report = sheetReport();
-    report.setData(rows::recordsetRows(*rows));
+    report.setData(rows::reportRows(data::QueryRows::copyOf(*rows)));
     const QString path = database.path(QStringLiteral("sheet.pdf"));
     writePdf(report.prepare(testing::testLocale()), path);
     const auto pages = testing::readPdfText(path);

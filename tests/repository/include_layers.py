@@ -6,10 +6,11 @@ start-up, the windows, the features' outputs, their cores, the report's preview 
 the report renderer, the moratorium data, the engine, the common code. Besides: a folder's
 private headers (*_p.h) are included only in that folder and its tests; the folders without
 widgets (the renderer among them) include no widget header; SQL is written only in
-moratorium/ and the engine (data/); no window, feature core or the start-up names a column of a
-result set or runs a statement (moratorium/ hands them typed rows; the report fillers bind their
-layout fields by name, as layouts do); and inside every folder includes run one way too: no file
-includes a header whose own file (header or source) includes it back, directly or round a circle.
+moratorium/ and the engine (data/); no window, feature core, report filler or the start-up holds
+a result set, names a column or runs a statement (moratorium/ hands them typed rows and query
+rows as values, which the layouts bind by name); and inside every folder includes run one way
+too: no file includes a header whose own file (header or source) includes it back, directly or
+round a circle.
 """
 import re
 import subprocess
@@ -57,7 +58,7 @@ SQL = re.compile(r'"(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE TABLE) ')
 TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "application/reports", "coupon",
                      "coupon/core", "coupon/output", "debt", "lookup", "location", "location/core"}
 COLUMN_OR_STATEMENT = re.compile(
-    r'(\.|->)field\(|\b(openRecordset\w*|execute)\(')
+    r'(\.|->)field\(|\b(openRecordset\w*|execute)\(|#include "data/(Recordset|RowStream|Statement)\.h"')
 
 
 def folder_of(path):
