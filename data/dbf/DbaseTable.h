@@ -17,7 +17,7 @@ namespace ley5127::data::dbf {
 
 // What the module holds on a connection (its client data) and hands to each table there.
 struct DbaseModuleState {
-    std::shared_ptr<IndexCache> indexes;  // shared with the program's other connections
+    std::shared_ptr<IndexCache> indexes;  // shared by the connections handed the same one
     std::shared_ptr<FileReads> reads;     // null: every query looks at its file afresh
 };
 
