@@ -4,7 +4,7 @@
 #include "Benchmarks.h"
 #include "ProcessMemory.h"
 #include "QueryRunner.h"
-#include "data/dbf/DbaseModuleStats.h"
+#include "data/dbf/IndexCache.h"
 
 namespace ley5127::bench {
 
@@ -24,17 +24,17 @@ IndexBuild indexBuild(BenchDatabases& dbs, int presentation) {
     queryRows(unindexed, kFullScan);  // the file into the cache, as it is for the builds below
     const double scan = fastestOf(3, [&] { queryRows(unindexed, kFullScan); });
 
-    // An index kept in the user's cache folder would be loaded, not built, after each clear.
-    data::dbf::setIndexStoreFolder(QString());
+    // The connection's cache keeps nothing on disk: each clear makes the next query build.
+    data::dbf::IndexCache& cache = db.indexCache();
     IndexBuild result;
     double build = std::numeric_limits<double>::infinity();
     for (int attempt = 0; attempt < 3; ++attempt) {
-        data::dbf::clearIndexCache();
+        cache.clear();
         const auto residentBefore = residentBytes();
-        const std::uint64_t buildsBefore = data::dbf::indexCacheStats().builds;
+        const std::uint64_t buildsBefore = cache.stats().builds;
         const double cold = secondsOf([&] { queryRows(db, kEquality, params); });
         const auto residentAfter = residentBytes();
-        const data::dbf::IndexCacheStats stats = data::dbf::indexCacheStats();
+        const data::dbf::IndexCacheStats stats = cache.stats();
         if (stats.builds != buildsBefore + 1 || stats.entries != 1) {
             throw std::runtime_error("the equality query did not build exactly one index");
         }

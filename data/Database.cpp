@@ -10,6 +10,8 @@
 #include "common/StagedFile.h"
 #include "data/dbf/DbaseModule.h"
 #include "data/dbf/FileReads.h"
+#include "data/dbf/IndexCache.h"
+#include "data/dbf/IndexStore.h"
 
 namespace ley5127::data {
 
@@ -39,7 +41,8 @@ DbError cannotOpen(const QString& path) {
 
 }  // namespace
 
-std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milliseconds busyWait) {
+std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milliseconds busyWait,
+                                         std::shared_ptr<dbf::IndexCache> indexes) {
     const QFileInfo info(path);
     if (!info.exists()) {
         throw DbError(ErrorNumber::FileNotFound,
@@ -84,23 +87,32 @@ std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milli
             QStringLiteral("La base de datos '%1' está dañada: no contiene tablas.").arg(path));
     }
     auto reads = std::make_shared<dbf::FileReads>();
+    if (!indexes) {
+        indexes = std::make_shared<dbf::IndexCache>();
+    }
     rc = registerSqlFunctions(db);
     if (rc == SQLITE_OK) {
-        rc = dbf::registerDbaseModule(db, reads);
+        rc = dbf::registerDbaseModule(db, indexes, reads);
     }
     if (rc != SQLITE_OK) {
         failOpen(db, rc, path);
     }
     std::unique_ptr<Database> database(
-        new Database(db, path, std::make_unique<ReadRetry>(std::move(reads))));
+        new Database(db, path, std::make_unique<ReadRetry>(std::move(reads)), std::move(indexes)));
     database->tableDefs_->attachAll();
     return database;
 }
 
-Database::Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry)
+std::shared_ptr<dbf::IndexCache> Database::userIndexCache() {
+    return std::make_shared<dbf::IndexCache>(dbf::IndexStore::defaultFolder());
+}
+
+Database::Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry,
+                   std::shared_ptr<dbf::IndexCache> indexes)
     : db_(db),
       path_(std::move(path)),
       retry_(std::move(retry)),
+      indexes_(std::move(indexes)),
       tableDefs_(std::make_unique<TableDefs>(db, *retry_)) {}
 
 Database::~Database() {

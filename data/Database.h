@@ -18,15 +18,26 @@ struct sqlite3;
 
 namespace ley5127::data {
 
+namespace dbf {
+class IndexCache;
+}
+
 // The one open local database. Every value typed by the user reaches SQL as a bound parameter.
 class Database {
   public:
     // How long a statement waits for another program that holds the file locked.
     static constexpr std::chrono::milliseconds kBusyWait{5000};
 
-    // Opens an existing database file, never creating it. Throws DbError.
+    // Opens an existing database file, never creating it. Throws DbError. Its dBASE tables take
+    // their indexes from `indexes`, which every connection handed the same cache shares, so an
+    // index built for one serves the others; without one, from a cache of this connection's own
+    // that keeps nothing between runs (tests, tools).
     static std::unique_ptr<Database> open(const QString& path,
-                                          std::chrono::milliseconds busyWait = kBusyWait);
+                                          std::chrono::milliseconds busyWait = kBusyWait,
+                                          std::shared_ptr<dbf::IndexCache> indexes = nullptr);
+    // The program's cache of dBASE indexes, made once for a run and handed to each connection it
+    // opens: it keeps them between runs in the user's cache folder.
+    static std::shared_ptr<dbf::IndexCache> userIndexCache();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -63,18 +74,22 @@ class Database {
 
     // Statements run again because a dBASE file changed while they read it.
     std::uint64_t readRetries() const { return retry_->retries(); }
+    // The cache of this connection's dBASE tables (tests and benchmarks read its figures).
+    dbf::IndexCache& indexCache() const { return *indexes_; }
 
     sqlite3* handle() const { return db_; }
     const QString& path() const { return path_; }
 
   private:
-    Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry);
+    Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry,
+             std::shared_ptr<dbf::IndexCache> indexes);
     std::unique_ptr<Recordset> makeRecordset(const QString& sql, RecordsetKind kind,
                                              const QVariantList& params);
 
     sqlite3* db_;
     QString path_;
     std::unique_ptr<ReadRetry> retry_;
+    std::shared_ptr<dbf::IndexCache> indexes_;
     std::unique_ptr<TableDefs> tableDefs_;
 };
 

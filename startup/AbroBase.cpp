@@ -18,11 +18,13 @@ QString openingErrorText(int number) {
            QStringLiteral(" al intentar abrir la Base de Datos");
 }
 
-std::unique_ptr<data::Database> AbroBase(const QString& programFolder,
+std::unique_ptr<data::Database> AbroBase(const QString& stateFolder,
                                          const widgets::MessageBoxes& messages,
-                                         std::chrono::milliseconds busyWait) {
+                                         std::chrono::milliseconds busyWait,
+                                         std::shared_ptr<data::dbf::IndexCache> indexes) {
     try {
-        return data::Database::open(QDir(programFolder).filePath(kLocalDatabaseFile), busyWait);
+        return data::Database::open(QDir(stateFolder).filePath(kLocalDatabaseFile), busyWait,
+                                    std::move(indexes));
     } catch (const data::DbError& error) {
         messages.showPlainMessage(nullptr, openingErrorText(error.number()));
         return nullptr;

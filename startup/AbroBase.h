@@ -16,11 +16,13 @@ inline const QString kLocalDatabaseFile = QStringLiteral("RizUduvez.mdb");
 // The message shown when the local database cannot be opened with this engine error number.
 QString openingErrorText(int number);
 
-// Opens the local database of the program folder, waiting up to busyWait for another program
-// that holds it. When it cannot be opened, shows the opening message and returns nothing; the
-// caller then ends the program.
+// Opens the local database of the state folder, waiting up to busyWait for another program
+// that holds it; its dBASE tables take their indexes from `indexes` (data::Database::open).
+// When it cannot be opened, shows the opening message and returns nothing; the caller then ends
+// the program.
 std::unique_ptr<data::Database> AbroBase(
-    const QString& programFolder, const widgets::MessageBoxes& messages,
-    std::chrono::milliseconds busyWait = data::Database::kBusyWait);
+    const QString& stateFolder, const widgets::MessageBoxes& messages,
+    std::chrono::milliseconds busyWait = data::Database::kBusyWait,
+    std::shared_ptr<data::dbf::IndexCache> indexes = nullptr);
 
 }  // namespace ley5127::startup

@@ -18,22 +18,23 @@ Programa::Programa(const widgets::MessageBoxes& mensajes)
       solicitudReports(previewHooks, messages, printer),
       couponDevice(previewHooks, messages, printer),
       couponOutput(common::programFolder(), couponDevice, common::stateFolder()),
-      presentations(lookup::PresentationListStore(lookup::PresentationListStore::defaultFolder())) {
-}
+      presentations(lookup::PresentationListStore(lookup::PresentationListStore::defaultFolder())),
+      indexes(data::Database::userIndexCache()) {}
 
-bool Main(Programa& programa, const QString& programFolder) {
+bool Main(Programa& programa, const QString& stateFolder) {
     QApplication::setFont(widgets::programFont());
-    if (const QString problem = stateFolderProblem(programFolder); !problem.isEmpty()) {
+    if (const QString problem = stateFolderProblem(stateFolder); !problem.isEmpty()) {
         programa.messages.showPlainMessage(nullptr, problem);
         return false;
     }
-    programa.BaseDatos = AbroBase(programFolder, programa.messages);
+    programa.BaseDatos =
+        AbroBase(stateFolder, programa.messages, data::Database::kBusyWait, programa.indexes);
     if (!programa.BaseDatos) {
         return false;
     }
     // A power loss in the middle of the last coupon may have left the picture behind its row.
     try {
-        coupon::core::AcuerdoMancha(*programa.BaseDatos, programFolder);
+        coupon::core::AcuerdoMancha(*programa.BaseDatos, stateFolder);
     } catch (const std::exception& error) {
         programa.messages.showCommandError(nullptr, error);
     }

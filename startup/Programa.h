@@ -40,14 +40,18 @@ class Programa {
     const coupon::output::CouponOutput couponOutput;
     // The search list, kept between openings and, in the user's cache folder, between runs.
     lookup::KeptPresentationList presentations;
+    // The indexes of the dBASE tables, shared by every connection of the run and kept, in the
+    // user's cache folder, between runs.
+    const std::shared_ptr<data::dbf::IndexCache> indexes;
     std::unique_ptr<data::Database> BaseDatos;
     std::unique_ptr<FrmInicio> inicio;
 };
 
-// Start-up: opens the local database of the folder the program writes in (the program folder of a
-// development build), makes mancha.bmp agree with the Manchas row and shows the main window,
-// handing it the program's parts. Returns false when the database cannot be opened or this user
-// could not write it; the message has then been shown and no window.
-bool Main(Programa& programa, const QString& programFolder);
+// Start-up: opens the local database of the state folder, the folder the program writes in (the
+// program folder of a development build), with the program's indexes, makes mancha.bmp agree
+// with the Manchas row and shows the main window, handing it the program's parts. Returns false
+// when the database cannot be opened or this user could not write it; the message has then been
+// shown and no window.
+bool Main(Programa& programa, const QString& stateFolder);
 
 }  // namespace ley5127::startup

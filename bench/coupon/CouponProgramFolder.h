@@ -14,9 +14,10 @@
 
 namespace ley5127::bench {
 
-inline std::unique_ptr<data::Database> makeCouponProgramFolder(const QString& folder,
-                                                               const QString& dataFolder) {
-    auto db = makeProgramFolder(folder, dataFolder);
+inline std::unique_ptr<data::Database> makeCouponProgramFolder(
+    const QString& folder, const QString& dataFolder,
+    std::shared_ptr<data::dbf::IndexCache> indexes = nullptr) {
+    auto db = makeProgramFolder(folder, dataFolder, std::move(indexes));
     QFile::copy(QStringLiteral(LEY5127_COUPON_LAYOUT),
                 QDir(folder).filePath(coupon::output::kCouponLayoutFileName));
     return db;

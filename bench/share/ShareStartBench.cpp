@@ -78,8 +78,11 @@ int runStart(const bench::BenchArguments& arguments) {
     const int nPresen = arguments.number(2, kDefaultPresentation);
     QTemporaryDir program(QDir::current().filePath(QStringLiteral("share-bench-XXXXXX")));
     std::unique_ptr<data::Database> db;
-    step("tables linked", dataFolder,
-         [&] { db = bench::makeCouponProgramFolder(program.path(), dataFolder); });
+    // The indexes kept in the user's cache folder, as the program keeps them.
+    step("tables linked", dataFolder, [&] {
+        db = bench::makeCouponProgramFolder(program.path(), dataFolder,
+                                            data::Database::userIndexCache());
+    });
     widgets::MessageRecorder messages;
     // Kept in the user's cache folder as the program keeps it, so that a start leaves it for the
     // next.

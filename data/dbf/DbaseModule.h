@@ -1,30 +1,24 @@
+// The read-only virtual-table module "dbase4" over dBASE III/IV files, registered on a connection.
 #pragma once
 
-#include <QString>
 #include <memory>
+
+#include "data/dbf/DbaseArguments.h"
 
 struct sqlite3;
 
 namespace ley5127::data::dbf {
 
 class FileReads;
+class IndexCache;
 
-// Name of the read-only dBASE IV virtual-table module.
-inline constexpr const char* kModuleName = "dbase4";
-
-// Registers the module on a connection; returns an SQLite result code. With reads, every table
-// of the connection pins its file in reads' current run (data/dbf/FileReads.h); without, each
-// query looks at the file afresh and nothing tells a statement that a file changed under it.
-int registerDbaseModule(sqlite3* db, std::shared_ptr<FileReads> reads = nullptr);
-
-// The argument list of CREATE VIRTUAL TABLE ... USING dbase4(...) for a table file: the data
-// folder and the source table name (the file is <name>.dbf in that folder, letter case ignored).
-// useIndex false turns off the equality indexes (benchmarks compare with and without).
-QString dbaseModuleArguments(const QString& folder, const QString& sourceTable,
-                             bool useIndex = true);
-
-// The path of <sourceTable>.dbf in folder, matched without regard to letter case; empty when
-// there is none.
-QString findDbfFile(const QString& folder, const QString& sourceTable);
+// Registers the module on a connection; returns an SQLite result code. Its tables take their
+// equality indexes from `indexes` (not null), which connections may share: a pass over a file
+// made for one serves them all. With reads, every table of the connection pins its file in
+// reads' current run (data/dbf/FileReads.h); without, each query looks at the file afresh and
+// nothing tells a statement that a file changed under it. Its tables are made with the argument
+// list of DbaseArguments.h.
+int registerDbaseModule(sqlite3* db, std::shared_ptr<IndexCache> indexes,
+                        std::shared_ptr<FileReads> reads = nullptr);
 
 }  // namespace ley5127::data::dbf

@@ -1,8 +1,9 @@
 #pragma once
 
-// The pure dBASE III/IV reader: the header and field list, the records and the decoding of field
-// values, from bytes. Plain C++ (no Qt, no SQLite) so that tests and the fuzz target drive it
-// directly. The handling of every malformed input is listed in docs/dbase-reader.md.
+// The pure dBASE III/IV reader: the header and field list (DbfHeader.cpp), the records
+// (DbfRecords.cpp) and the decoding of field values (DbfValues.cpp), from bytes. Plain C++ (no Qt,
+// no SQLite) so that tests and the fuzz target drive it directly. The handling of every malformed
+// input is listed in docs/dbase-reader.md.
 //
 // Numbers are parsed here, digit by digit (std::from_chars only for the rare long ones): never
 // with atof/strtod or anything that reads the computer's regional settings.

@@ -2,9 +2,9 @@
 
 namespace ley5127::data::dbf {
 
-IndexCache& IndexCache::instance() {
-    static IndexCache* cache = new IndexCache();  // never destroyed: cursors may outlive main
-    return *cache;
+IndexCache::IndexCache(QString storeFolder, std::int64_t boundBytes)
+    : store_(std::move(storeFolder), boundBytes) {
+    store_.trim();
 }
 
 void IndexCache::want(const Snapshot& s, std::size_t column) {
@@ -18,7 +18,7 @@ IndexCache::Entry* IndexCache::candidate(const Snapshot& s, std::size_t column) 
         return &it->second;
     }
     StoredIndex stored;
-    if (!store().load(s.cacheKey, column, stored)) {
+    if (!store_.load(s.cacheKey, column, stored)) {
         return nullptr;
     }
     ++counts_.loads;
@@ -26,19 +26,6 @@ IndexCache::Entry* IndexCache::candidate(const Snapshot& s, std::size_t column) 
     entry.state = std::move(stored.state);
     entry.built.index = std::move(stored.index);
     return &entry;
-}
-
-IndexStore& IndexCache::store() {
-    if (!store_) {
-        store_ = std::make_unique<IndexStore>(IndexStore::defaultFolder());
-        store_->trim();
-    }
-    return *store_;
-}
-
-void IndexCache::openStore() {
-    const std::lock_guard lock(mutex_);
-    store();
 }
 
 bool IndexCache::taskFor(Snapshot& s, std::size_t column, std::vector<IndexTask>& tasks) {
@@ -87,7 +74,7 @@ std::shared_ptr<const EqualityIndex> IndexCache::get(Snapshot& s, std::size_t co
     }
     for (std::size_t t = 0; t < tasks.size() && keep; ++t) {
         if (results[t].index) {
-            store().save(s.cacheKey, tasks[t].column, StoredIndex{state, results[t].index});
+            store_.save(s.cacheKey, tasks[t].column, StoredIndex{state, results[t].index});
         }
         entries_[{s.cacheKey, tasks[t].column}] = Entry{state, std::move(results[t])};
     }
@@ -106,7 +93,7 @@ std::shared_ptr<const ColumnCopy> IndexCache::copy(Snapshot& s, std::uint64_t co
         return entry.copy;
     }
     StoredCopy stored;
-    if (store().loadCopy(s.cacheKey, s.header, columns, stored) &&
+    if (store_.loadCopy(s.cacheKey, s.header, columns, stored) &&
         reuseOf(stored.state, s) == Reuse::Keep) {
         ++counts_.loads;
         entry = CopyEntry{std::move(stored.state), std::move(stored.copy)};
@@ -118,7 +105,7 @@ std::shared_ptr<const ColumnCopy> IndexCache::copy(Snapshot& s, std::uint64_t co
     ++counts_.passes;
     if (made && keep) {
         entry = CopyEntry{state, made};
-        store().saveCopy(s.cacheKey, StoredCopy{state, made});
+        store_.saveCopy(s.cacheKey, StoredCopy{state, made});
     }
     return made;
 }
@@ -160,12 +147,6 @@ void IndexCache::clear() {
     entries_.clear();
     wanted_.clear();
     copies_.clear();
-}
-
-void IndexCache::setStoreFolder(const QString& folder, std::int64_t boundBytes) {
-    const std::lock_guard lock(mutex_);
-    store_ = std::make_unique<IndexStore>(folder, boundBytes);
-    store_->trim();
 }
 
 }  // namespace ley5127::data::dbf

@@ -1,10 +1,13 @@
 #pragma once
 
-// The process-wide cache of equality indexes, shared by every dbase4 table and connection. An
-// index is kept for one state of its file (IndexedState): the stamp taken before the header was
-// read, the header's fixed bytes and field list, and the last record it covers. A later state
-// keeps it, extends it with the appended records, or builds it again (reuseOf). Indexes are also
-// kept between runs in the user's cache folder (IndexStore).
+// The cache of equality indexes of dbase4 tables: the module's own state, held by every
+// connection it is registered on (its client data). The program makes one for the run and hands
+// it to each connection it opens, so that a pass over a file made for one connection serves the
+// others; a connection opened without one has a cache of its own. An index is kept for one state
+// of its file (IndexedState): the stamp taken before the header was read, the header's fixed
+// bytes and field list, and the last record it covers. A later state keeps it, extends it with
+// the appended records, or builds it again (reuseOf). Indexes may also be kept between runs in a
+// folder (IndexStore): the program's is in the user's cache folder.
 
 #include <QString>
 #include <cstddef>
@@ -18,7 +21,6 @@
 #include <vector>
 
 #include "data/dbf/ColumnCopy.h"
-#include "data/dbf/DbaseModuleStats.h"
 #include "data/dbf/DbfIndex.h"
 #include "data/dbf/DbfSnapshot.h"
 #include "data/dbf/IndexStore.h"
@@ -26,9 +28,26 @@
 
 namespace ley5127::data::dbf {
 
+// What a cache did since it was made, and what it holds now: for tests and benchmarks.
+struct IndexCacheStats {
+    std::uint64_t builds = 0;      // indexes built from the first record
+    std::uint64_t extensions = 0;  // indexes extended with appended records
+    std::uint64_t loads = 0;       // indexes and copies taken from the store folder
+    std::uint64_t passes = 0;      // passes over a file's records (for indexes or a copy)
+    std::size_t entries = 0;       // indexes held now
+    std::size_t copies = 0;        // copies of a few fields for scans (ColumnCopy) held now
+    std::size_t memoryBytes = 0;   // their memory
+};
+
+// Thread-safe: connections of several threads may share one.
 class IndexCache {
   public:
-    static IndexCache& instance();
+    // Keeps indexes between runs in storeFolder (empty: nowhere), which is brought under
+    // boundBytes at once, as a process that starts using it must.
+    explicit IndexCache(QString storeFolder = {},
+                        std::int64_t boundBytes = IndexStore::kDefaultBoundBytes);
+    IndexCache(const IndexCache&) = delete;
+    IndexCache& operator=(const IndexCache&) = delete;
 
     // A statement may look up column of the file: when an index of the file is built, this
     // column's is built in the same pass.
@@ -52,12 +71,9 @@ class IndexCache {
     bool peek(const Snapshot& s, std::size_t column, double& average, std::uint32_t& largest);
 
     IndexCacheStats stats();
+    // Drops every index and copy held in memory (the next lookup takes the stored one or builds
+    // again).
     void clear();
-    // Uses folder for the stored indexes (empty: none), trimmed to boundBytes now.
-    void setStoreFolder(const QString& folder,
-                        std::int64_t boundBytes = IndexStore::kDefaultBoundBytes);
-    // Makes the store of the user's cache folder, unless one is set, and trims it: at start-up.
-    void openStore();
 
   private:
     struct Entry {
@@ -73,7 +89,6 @@ class IndexCache {
         std::shared_ptr<const ColumnCopy> copy;
     };
 
-    IndexStore& store();
     // The entry of column to start from: the one in memory, else the stored one.
     Entry* candidate(const Snapshot& s, std::size_t column);
     // Adds what the column's index needs (extended or built); false when it is up to date.
@@ -83,7 +98,7 @@ class IndexCache {
     std::map<Key, Entry> entries_;
     std::map<std::string, std::set<std::size_t>> wanted_;
     std::map<std::pair<std::string, std::uint64_t>, CopyEntry> copies_;
-    std::unique_ptr<IndexStore> store_;
+    const IndexStore store_;
     IndexCacheStats counts_;
 };
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "data/dbf/DbaseModuleStats.h"
+#include "data/dbf/IndexCache.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
 #include "support/DbfFixture.h"
@@ -123,7 +123,6 @@ TEST(LinkedTables, SourceFileMatchedWithoutRegardToCase) {
 // pieces is error 3045, so the read starts again rather than mixing two states.
 TEST(LinkedTables, ReadInPiecesReadsTheFileAsItGoes) {
     using ley5127::data::RowView;
-    using ley5127::data::dbf::indexCacheStats;
     QList<QVariantMap> rows;
     QList<int> all;
     for (int n = 1; n <= 500; ++n) {
@@ -137,9 +136,12 @@ TEST(LinkedTables, ReadInPiecesReadsTheFileAsItGoes) {
     QList<int> numbers;
     const auto restart = [&numbers] { numbers.clear(); };
     const auto row = [&numbers](const RowView& view) { numbers << view.value(0).toInt(); };
-    const auto copiesMade = [] { return indexCacheStats().passes + indexCacheStats().loads; };
+    const auto copiesMade = [&db] {
+        const auto stats = db.indexCache().stats();
+        return stats.passes + stats.loads;
+    };
 
-    ley5127::data::dbf::clearIndexCache();
+    db.indexCache().clear();
     const auto before = copiesMade();
     const auto pieces = db.readRowsInPieces(sql, {}, 10, restart, row);
     EXPECT_EQ(numbers.size(), 10);

@@ -74,16 +74,16 @@ void StartupTest::unopenableDatabaseEndsBeforeAnyWindow_data() {
 void StartupTest::unopenableDatabaseEndsBeforeAnyWindow() {
     QFETCH(QByteArray, fileContent);
     QFETCH(int, engineNumber);
-    QTemporaryDir programFolder;
+    QTemporaryDir stateFolder;
     if (!fileContent.isEmpty()) {
-        QFile file(QDir(programFolder.path()).filePath(QStringLiteral("RizUduvez.mdb")));
+        QFile file(QDir(stateFolder.path()).filePath(QStringLiteral("RizUduvez.mdb")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(fileContent);
     }
 
     MessageRecorder recorder;
     Programa programa(recorder);
-    QVERIFY(!Main(programa, programFolder.path()));
+    QVERIFY(!Main(programa, stateFolder.path()));
 
     QCOMPARE(recorder.messages().size(), 1);
     const auto& message = recorder.messages().first();

@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <thread>
 
 #include "DbfTestUtil.h"
 #include "data/dbf/DbaseModule.h"
-#include "data/dbf/DbaseModuleStats.h"
 #include "support/DbfFixture.h"
 
 namespace ley5127::data::dbf::testing {
@@ -152,28 +152,40 @@ TEST_F(DbfIndexTest, SelfJoinWithTwoCursorsOnOneFile) {
     EXPECT_EQ(sorted(indexed), sorted(scanned));
 }
 
+// Connections handed one cache share its indexes, one on another thread among them (a
+// connection per thread); a connection with a cache of its own builds its own.
 TEST_F(DbfIndexTest, BuiltOnceAndSharedBetweenConnections) {
     waitForSettledStamps();
-    clearIndexCache();
-    const auto before = indexCacheStats().builds;
+    IndexCache& cache = *db.indexes();
+    cache.clear();
+    const auto before = cache.stats().builds;
     db.query("SELECT * FROM det_i WHERE NPRESEN = 1");
     db.query("SELECT * FROM det_i WHERE NPRESEN = 2");
-    Db other;
-    ASSERT_EQ(other.attach("d", dir.path(), "T591DET"), "");
-    other.query("SELECT * FROM d WHERE NPRESEN = 3");
-    EXPECT_EQ(indexCacheStats().builds, before + 1);
-    EXPECT_EQ(indexCacheStats().entries, 1u);
-    EXPECT_GT(indexCacheStats().memoryBytes, 0u);
+    std::thread([&] {
+        Db other(db.indexes());
+        ASSERT_EQ(other.attach("d", dir.path(), "T591DET"), "");
+        other.query("SELECT * FROM d WHERE NPRESEN = 3");
+    }).join();
+    EXPECT_EQ(cache.stats().builds, before + 1);
+    EXPECT_EQ(cache.stats().entries, 1u);
+    EXPECT_GT(cache.stats().memoryBytes, 0u);
     db.query("SELECT * FROM det_i WHERE NLINEA = 3");
-    EXPECT_EQ(indexCacheStats().builds, before + 2);
+    EXPECT_EQ(cache.stats().builds, before + 2);
+
+    Db separate;
+    ASSERT_EQ(separate.attach("d", dir.path(), "t591Det"), "");
+    separate.query("SELECT * FROM d WHERE NPRESEN = 3");
+    EXPECT_EQ(separate.indexes()->stats().builds, 1u);
+    EXPECT_EQ(cache.stats().builds, before + 2);
 }
 
 TEST_F(DbfIndexTest, RebuiltAfterTheFileChanges) {
     waitForSettledStamps();
     EXPECT_EQ(both("NPRESEN = 5").size(), 6u);
-    const auto before = indexCacheStats().builds;
+    IndexCache& cache = *db.indexes();
+    const auto before = cache.stats().builds;
     both("NPRESEN = 6");
-    EXPECT_EQ(indexCacheStats().builds, before);
+    EXPECT_EQ(cache.stats().builds, before);
 
     // Rewritten by the other program: presentation numbers moved by 1000, more lines.
     const QString path = dir.filePath("t591Det.dbf");
@@ -187,7 +199,7 @@ TEST_F(DbfIndexTest, RebuiltAfterTheFileChanges) {
     EXPECT_EQ(both("NPRESEN = 5").size(), 0u);
     EXPECT_EQ(both("NPRESEN = 1005").size(), 6u);
     EXPECT_FALSE(both("NPRESEN = 1130").empty());
-    EXPECT_GE(indexCacheStats().builds, before + 1);
+    EXPECT_GE(cache.stats().builds, before + 1);
 
     // Same size, new time (a record rewritten in place): seen too.
     QByteArray bytes = readFile(path);

@@ -13,8 +13,9 @@
 
 namespace ley5127::data::dbf::testing {
 
-Db::Db() {
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || registerDbaseModule(db_) != SQLITE_OK) {
+Db::Db(std::shared_ptr<IndexCache> indexes) : indexes_(std::move(indexes)) {
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
+        registerDbaseModule(db_, indexes_) != SQLITE_OK) {
         throw std::runtime_error("cannot open an in-memory database with the module");
     }
 }

@@ -10,9 +10,11 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/dbf/IndexCache.h"
 #include "support/DbfFixture.h"
 
 namespace ley5127::data::dbf::testing {
@@ -31,12 +33,14 @@ using Row = std::vector<std::string>;
 
 class Db {
   public:
-    Db();
+    // Its tables take their indexes from `indexes`, which other connections may share.
+    explicit Db(std::shared_ptr<IndexCache> indexes = std::make_shared<IndexCache>());
     ~Db();
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;
 
     sqlite3* handle() const { return db_; }
+    const std::shared_ptr<IndexCache>& indexes() const { return indexes_; }
 
     // CREATE VIRTUAL TABLE temp."name" USING dbase4(...); returns "" or the error message.
     std::string attach(const QString& name, const QString& folder, const QString& table,
@@ -50,6 +54,7 @@ class Db {
 
   private:
     sqlite3* db_ = nullptr;
+    std::shared_ptr<IndexCache> indexes_;
 };
 
 // A field of a hand-made table.

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "DbfTestUtil.h"
-#include "data/dbf/DbaseModuleStats.h"
+#include "data/dbf/IndexCache.h"
 #include "data/dbf/IndexStore.h"
 #include "support/DbfFixture.h"
 
@@ -55,17 +55,18 @@ QByteArray keyText(int key) {
 class IndexReuseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setIndexStoreFolder(store.path());
-        clearIndexCache();
+        newRun();
         writeDbfTables(dir.path(), {lines(60)});
         path = dir.filePath(QStringLiteral("t591Det.dbf"));
         waitForSettledStamps();
-        db = std::make_unique<Db>();
+        db = std::make_unique<Db>(cache);
         attach(*db);
         // Look-ups by both columns, so both indexes exist before the change.
         db->query("SELECT * FROM det_i a JOIN det_i b ON b.NLINEA = a.NPRESEN WHERE a.NPRESEN = 3");
     }
-    void TearDown() override { setIndexStoreFolder(QString()); }
+
+    // The cache of a new run of the program: nothing in memory, the store as the last run left it.
+    void newRun() { cache = std::make_shared<IndexCache>(store.path()); }
 
     void attach(Db& on) {
         ASSERT_EQ(on.attach("det_i", dir.path(), "t591Det", true), "");
@@ -115,6 +116,7 @@ class IndexReuseTest : public ::testing::Test {
     QTemporaryDir dir;
     QTemporaryDir store;
     QString path;
+    std::shared_ptr<IndexCache> cache;
     std::unique_ptr<Db> db;
 };
 
@@ -168,13 +170,13 @@ TEST_F(IndexReuseTest, HowEachChangeIsIndexed) {
         SCOPED_TRACE(c.change);
         SetUp();
         rewrite(c.apply);
-        const IndexCacheStats before = indexCacheStats();
-        Db fresh;  // a field list changed needs the table linked again
+        const IndexCacheStats before = cache->stats();
+        Db fresh(cache);  // a field list changed needs the table linked again
         attach(fresh);
         // One statement wanting both indexes: one pass over the file for both.
         fresh.query(
             "SELECT * FROM det_i a JOIN det_i b ON b.NLINEA = a.NPRESEN WHERE a.NPRESEN = 3");
-        const IndexCacheStats after = indexCacheStats();
+        const IndexCacheStats after = cache->stats();
         EXPECT_EQ(after.passes, before.passes + 1);
         EXPECT_EQ(after.extensions - before.extensions, c.extended ? 2u : 0u);
         EXPECT_EQ(after.builds - before.builds, c.extended ? 0u : 2u);
@@ -223,12 +225,12 @@ TEST_F(IndexReuseTest, KeptBetweenRunsWhileTheFileIsUnchanged) {
         const QByteArray second = readFile(files[1].absoluteFilePath());
         d.apply(files[0].absoluteFilePath(), second);
         d.apply(files[1].absoluteFilePath(), first);
-        clearIndexCache();  // a new run
-        const IndexCacheStats before = indexCacheStats();
-        Db next;
+        newRun();
+        const IndexCacheStats before = cache->stats();
+        Db next(cache);
         attach(next);
         next.query("SELECT * FROM det_i WHERE NPRESEN = 3");
-        const IndexCacheStats after = indexCacheStats();
+        const IndexCacheStats after = cache->stats();
         EXPECT_EQ(after.loads - before.loads, d.loaded ? 1u : 0u);
         EXPECT_EQ(after.passes - before.passes, d.loaded ? 0u : 1u);
         expectIndexEqualsScan(next);
@@ -270,12 +272,12 @@ TEST_F(IndexReuseTest, ScansOfFewFieldsReadACopyOfThatStateOnly) {
         if (step.change) {
             rewrite(step.change);
         }
-        clearIndexCache();
-        const IndexCacheStats before = indexCacheStats();
-        Db run;
+        newRun();
+        const IndexCacheStats before = cache->stats();
+        Db run(cache);
         attach(run);
         expectCopyEqualsFile(run);
-        const IndexCacheStats after = indexCacheStats();
+        const IndexCacheStats after = cache->stats();
         EXPECT_EQ(after.passes - before.passes, step.copiedAgain ? 1u : 0u);
         EXPECT_EQ(after.loads - before.loads, step.copiedAgain ? 0u : 1u);
         EXPECT_EQ(after.copies, 1u);
@@ -315,10 +317,9 @@ TEST(IndexStoreTest, StaysUnderItsBoundDroppingTheLeastRecentlyUsed) {
     // A process that starts on a folder above its bound trims it before writing anything.
     age("/a.dbf", 10);
     age("/c.dbf", 5);
-    setIndexStoreFolder(folder.path(), one);
+    const IndexCache started(folder.path(), one);
     EXPECT_FALSE(QFileInfo::exists(bounded.fileFor("/a.dbf", 0)));
     EXPECT_TRUE(QFileInfo::exists(bounded.fileFor("/c.dbf", 0)));
-    setIndexStoreFolder(QString());
 }
 
 }  // namespace
