@@ -7,6 +7,7 @@
 #include "Database.h"
 #include "data/dbf/FileReads.h"
 #include "data/dbf/FileStamp.h"
+#include "data/dbf/SharedOpen.h"
 
 namespace ley5127::data {
 
@@ -25,8 +26,9 @@ std::optional<LinkedFileState> linkedFileState(Database& db, const QString& tabl
     if (!dbf::readFileStamp(path, stamp)) {
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QFile file;  // closed at once, and never in the way of a writer that replaces the file
+    std::string error;
+    if (!dbf::openSharingWithWriters(file, path, error)) {
         return std::nullopt;
     }
     const QByteArray head = file.read(kFixedHeaderBytes);

@@ -88,8 +88,16 @@ void ReadRetry::readMore(const std::shared_ptr<dbf::ReadRun>& run,
     dbf::ReadProblem problem;
     {
         const CurrentRun current(*reads_, run, outer_);
-        fetch();
-        problem = run->check();
+        try {
+            fetch();
+            problem = run->check();
+        } catch (const DbError&) {
+            // A file replaced since the last batch reads as cut short: the change is the error.
+            problem = run->check();
+            if (!problem || problem.wait.count() > 0) {
+                throw;
+            }
+        }
     }
     if (problem && problem.wait.count() == 0) {
         throw DbError(ErrorNumber::FileBeingWritten, fileBeingWrittenText(problem.text));

@@ -39,29 +39,36 @@ constexpr int kDefaultPresentation = 50'000;
 // The search dialog's first screen of names, even on a computer that never read the data.
 constexpr double kFirstScreenLimit = 0.5;
 
-// The mount's byte counts per file (empty when the folder is not a throttled mount).
-QJsonObject bytesRead(const QString& dataFolder) {
+// The mount's counts per file, "bytes" and "opens" (empty when the folder is not a throttled
+// mount).
+QJsonObject shareCounts(const QString& dataFolder) {
     QFile stats(QDir(dataFolder).filePath(QStringLiteral(".bytes-read")));
     if (!stats.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return QJsonDocument::fromJson(stats.readAll())
-        .object()
-        .value(QStringLiteral("bytes"))
-        .toObject();
+    return QJsonDocument::fromJson(stats.readAll()).object();
 }
 
-// Times one step and prints it with what it read from each file.
+// How much more of a count each file shows after than before.
+double grewBy(const QJsonObject& before, const QJsonObject& after, const QString& count,
+              const QString& file) {
+    return after.value(count).toObject().value(file).toDouble() -
+           before.value(count).toObject().value(file).toDouble();
+}
+
+// Times one step and prints it with what it read from each file and how often it opened it.
 template <class Work>
 double step(const char* name, const QString& dataFolder, Work&& work) {
-    const QJsonObject before = bytesRead(dataFolder);
+    const QJsonObject before = shareCounts(dataFolder);
     const double seconds = bench::secondsOf(work);
-    const QJsonObject after = bytesRead(dataFolder);
+    const QJsonObject after = shareCounts(dataFolder);
     std::printf("%-50s %8.0f ms", name, seconds * 1e3);
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        const double read = it.value().toDouble() - before.value(it.key()).toDouble();
-        if (read > 0) {
-            std::printf("  %s %.0f B", qPrintable(it.key()), read);
+    const QJsonObject files = after.value(QStringLiteral("opens")).toObject();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const double read = grewBy(before, after, QStringLiteral("bytes"), it.key());
+        const double opens = grewBy(before, after, QStringLiteral("opens"), it.key());
+        if (read > 0 || opens > 0) {
+            std::printf("  %s %.0f B/%.0f opens", qPrintable(it.key()), read, opens);
         }
     }
     std::printf("\n");

@@ -1,10 +1,10 @@
 #!/bin/sh
 # The program started on the office-scale moratorium folder behind a share-like mount (12 MB/s,
-# 0.5 ms per read call, bytes counted per file): with no index cache, with the cache left warm
-# by the previous start, opening the search dialog (first, then again at the next start: its
-# first screen, bound 500 ms, then the rest of the list filling in), and
-# after 1,000 debt lines were appended; then a start on local disk, with no cache for that
-# folder and then warm. Needs root, /dev/fuse, fuse3 and python3-fusepy
+# 0.5 ms per read call and per opening, bytes and openings counted per file): with no index
+# cache, with the cache left warm by the previous start, opening the search dialog (first, then
+# again at the next start: its first screen, bound 500 ms, then the rest of the list filling
+# in), and after 1,000 debt lines were appended; then a start on local disk, with no cache for
+# that folder and then warm. Needs root, /dev/fuse, fuse3 and python3-fusepy
 # (scripts/install-deps.sh bench).
 #
 #     bench/share/run_share_bench.sh [BUILD_DIR [DATA_FOLDER]]

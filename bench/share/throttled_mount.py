@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Mounts a folder read-only through FUSE as a slow network share would serve it: every read
-call waits a fixed latency and the reads share one link of limited bandwidth. Counts the bytes
-read from each file; the counts are served, as JSON, by the file ".bytes-read" at the mount's
-root (reading it is not counted).
+call and every opening waits a fixed latency (a request to the server) and the reads share one
+link of limited bandwidth. Counts the bytes read from each file, its read calls and its
+openings; the counts are served, as JSON, by the file ".bytes-read" at the mount's root
+(reading it is not counted).
 
     throttled_mount.py SOURCE MOUNTPOINT [--mbytes-per-second 12] [--latency-ms 0.5]
 
@@ -52,14 +53,15 @@ class ThrottledShare(Operations):
         self.counting = threading.Lock()  # not "lock": that name is a FUSE operation
         self.bytes_read = {}
         self.read_calls = {}
+        self.opens = {}
 
     def _real(self, path):
         return os.path.join(self.source, path.lstrip("/"))
 
     def _stats(self):
         with self.counting:
-            return (json.dumps({"bytes": self.bytes_read, "calls": self.read_calls}, sort_keys=True)
-                    + "\n").encode()
+            return (json.dumps({"bytes": self.bytes_read, "calls": self.read_calls,
+                                "opens": self.opens}, sort_keys=True) + "\n").encode()
 
     def getattr(self, path, fh=None):
         if path == STATS_NAME:
@@ -85,7 +87,12 @@ class ThrottledShare(Operations):
             raise FuseOSError(errno.EROFS)
         if path == STATS_NAME:
             return 0
-        return os.open(self._real(path), os.O_RDONLY)
+        fh = os.open(self._real(path), os.O_RDONLY)
+        self.link.carry(0)
+        name = path.lstrip("/")
+        with self.counting:
+            self.opens[name] = self.opens.get(name, 0) + 1
+        return fh
 
     def read(self, path, size, offset, fh):
         if path == STATS_NAME:

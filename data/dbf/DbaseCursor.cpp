@@ -146,7 +146,12 @@ int xOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out) noexcept {
 }
 
 int xClose(sqlite3_vtab_cursor* cursor) noexcept {
-    delete static_cast<DbfCursor*>(cursor);
+    auto* c = static_cast<DbfCursor*>(cursor);
+    // A run closes its files when it ends; a statement read outside any run closes them here.
+    if (c->snapshot && currentRun(*static_cast<const DbfVtab*>(c->pVtab)) == nullptr) {
+        c->snapshot->source.close();
+    }
+    delete c;
     return SQLITE_OK;
 }
 

@@ -156,6 +156,7 @@ int xConnect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_
         if (!snapshot) {
             return SQLITE_ERROR;
         }
+        snapshot->source.close();  // opened again by the first run that reads it
         auto vtab = std::make_unique<DbfVtab>();
         *static_cast<sqlite3_vtab*>(vtab.get()) = sqlite3_vtab{};
         vtab->folder = args.folder;

@@ -1,4 +1,5 @@
-// A linked dbase4 table: its file opened at CREATE VIRTUAL TABLE and pinned once in each run.
+// A linked dbase4 table: its header read at CREATE VIRTUAL TABLE and its file pinned once in each
+// run.
 #pragma once
 
 #include <sqlite3.h>

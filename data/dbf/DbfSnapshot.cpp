@@ -1,30 +1,14 @@
 #include "data/dbf/DbfSnapshot.h"
 
-#include "data/dbf/SharedOpen.h"
 #include "data/dbf/StampSettling.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
 
 namespace ley5127::data::dbf {
-
-std::size_t QFileSource::readAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) {
-    if (!file_.seek(static_cast<qint64>(offset))) {
-        return 0;
-    }
-    std::size_t total = 0;
-    while (total < size) {
-        const qint64 got =
-            file_.read(reinterpret_cast<char*>(buffer + total), static_cast<qint64>(size - total));
-        if (got <= 0) {
-            break;
-        }
-        total += static_cast<std::size_t>(got);
-    }
-    return total;
-}
 
 std::string label(const QString& path) {
     return QDir::toNativeSeparators(path).toUtf8().toStdString();
@@ -114,10 +98,16 @@ std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, 
         return nullptr;
     }
     s->settled = timeToSettle(s->stamp, nowNs()).count() == 0;
-    if (!openSharingWithWriters(s->file, path, error)) {
-        return nullptr;
+    switch (s->source.open(error)) {
+        case FileSource::Opened::Yes:
+            break;
+        case FileSource::Opened::Replaced:
+            cut = true;
+            return nullptr;
+        case FileSource::Opened::Failed:
+            return nullptr;
     }
-    const auto fileSize = static_cast<std::uint64_t>(std::max<qint64>(s->file.size(), 0));
+    const std::uint64_t fileSize = s->source.size();
     std::vector<std::uint8_t> prefix(
         static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kMaxHeaderBytes)));
     const std::size_t got = s->source.readAt(0, prefix.data(), prefix.size());

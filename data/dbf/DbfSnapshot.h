@@ -1,9 +1,8 @@
 #pragma once
 
 // A .dbf file as one statement reads it: its stamp, header and code page when it was opened,
-// and an open handle for the records.
+// and the source its records are read from (open only while a run reads it).
 
-#include <QFile>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -13,19 +12,10 @@
 
 #include "data/dbf/CodePage.h"
 #include "data/dbf/DbfReader.h"
+#include "data/dbf/FileSource.h"
 #include "data/dbf/FileStamp.h"
 
 namespace ley5127::data::dbf {
-
-// Positioned reads through a QFile opened unbuffered.
-class QFileSource final : public ByteSource {
-  public:
-    explicit QFileSource(QFile& file) : file_(file) {}
-    std::size_t readAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t size) override;
-
-  private:
-    QFile& file_;
-};
 
 // The fixed part of a dBASE header: version, update date, record count, lengths.
 using HeadBytes = std::array<std::uint8_t, 32>;
@@ -40,8 +30,7 @@ struct Snapshot {
     std::vector<std::uint8_t> fieldList;  // the header after its fixed part: the field list
     Header header;
     const CodePage* page = nullptr;
-    QFile file;
-    QFileSource source{file};
+    FileSource source{path, stamp};  // the file of this stamp; the snapshot is never moved
 
     // The header counts more records than the file holds whole: an append or a copy-over is
     // under way, or the file is damaged.
@@ -55,10 +44,12 @@ std::string label(const QString& path);
 QString findIgnoringCase(const QString& folder, const QString& name);
 
 // Opens the file and reads its header; null with a message (without the file name) on failure.
-// `cut` tells that the file ended inside its header, as a file being written does.
+// `cut` tells that the file ended inside its header, as a file being written does, or was
+// replaced between its stamp and its opening. The file is left open for the run that reads it.
 std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, bool& cut);
 
-// The first 32 bytes of the file now, through the snapshot's handle; false when fewer are there.
+// The first 32 bytes of the file now, through the snapshot's source; false when fewer are there
+// or the file is no longer the one stamped.
 bool readHead(Snapshot& s, HeadBytes& head);
 
 }  // namespace ley5127::data::dbf

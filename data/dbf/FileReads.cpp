@@ -41,9 +41,22 @@ ReadProblem ReadRun::check() {
     return ReadProblem{recent, wait};
 }
 
+void ReadRun::closeFiles() {
+    for (const Pin& pin : pins_) {
+        pin.snapshot->source.close();
+    }
+}
+
 std::shared_ptr<ReadRun> FileReads::start(bool inPieces) {
-    current_ = std::make_shared<ReadRun>(++lastId_, inPieces);
+    resume(std::make_shared<ReadRun>(++lastId_, inPieces));
     return current_;
+}
+
+void FileReads::resume(std::shared_ptr<ReadRun> run) {
+    if (current_ && current_ != run) {
+        current_->closeFiles();
+    }
+    current_ = std::move(run);
 }
 
 }  // namespace ley5127::data::dbf

@@ -8,6 +8,10 @@
 // file that was changed too recently for its stamp to show a further change, or a file the
 // statement found cut short makes the statement's result unusable, and the data layer runs it
 // again. What this cannot see is in docs/dbase-reader.md.
+//
+// A run holds its files open only while it is current: they are closed when it ends or gives way
+// (between the pieces of a read in pieces), so no writer that replaces a file is refused for them
+// while the program is idle.
 
 #include <chrono>
 #include <cstdint>
@@ -46,6 +50,8 @@ class ReadRun {
 
     // Checks every pinned file now.
     ReadProblem check();
+    // Closes every pinned file; a later read of the run opens it again, if it is the same file.
+    void closeFiles();
 
   private:
     struct Pin {
@@ -62,8 +68,9 @@ class ReadRun {
 class FileReads {
   public:
     std::shared_ptr<ReadRun> start(bool inPieces = false);
-    // Makes a run current again, to read more rows of its statement; null: no run.
-    void resume(std::shared_ptr<ReadRun> run) { current_ = std::move(run); }
+    // Makes a run current again, to read more rows of its statement; null: no run. The run that
+    // was current closes its files.
+    void resume(std::shared_ptr<ReadRun> run);
     ReadRun* current() const { return current_.get(); }
 
   private:

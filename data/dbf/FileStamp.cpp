@@ -1,6 +1,7 @@
 #include "data/dbf/FileStamp.h"
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #else
 #include <sys/stat.h>
@@ -25,26 +26,13 @@ std::int64_t nsSince1970(const LARGE_INTEGER& fileTime) {
     return (fileTime.QuadPart - kTicksFrom1601To1970) * 100;
 }
 
-}  // namespace
-
 // Windows has no inode: a file's identity is its volume's serial number and its index on that
-// volume, and the change time (content or attributes) is in its basic information. The handle
-// asks for attributes only and shares everything, so no writer is ever refused for it.
-bool readFileStamp(const QString& path, FileStamp& stamp) {
-    const HANDLE handle =
-        CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return false;
-    }
+// volume, and the change time (content or attributes) is in its basic information.
+bool readHandleStamp(HANDLE handle, FileStamp& stamp) {
     BY_HANDLE_FILE_INFORMATION identity{};
     FILE_BASIC_INFO times{};
-    const bool read =
-        GetFileInformationByHandle(handle, &identity) != 0 &&
-        GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times) != 0;
-    CloseHandle(handle);
-    if (!read) {
+    if (GetFileInformationByHandle(handle, &identity) == 0 ||
+        GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times) == 0) {
         return false;
     }
     stamp.size = static_cast<std::int64_t>((std::uint64_t{identity.nFileSizeHigh} << 32) |
@@ -56,13 +44,32 @@ bool readFileStamp(const QString& path, FileStamp& stamp) {
     return true;
 }
 
-#else
+}  // namespace
 
+// The handle asks for attributes only and shares everything, so no writer is ever refused for it.
 bool readFileStamp(const QString& path, FileStamp& stamp) {
-    struct stat st {};
-    if (::stat(path.toLocal8Bit().constData(), &st) != 0) {
+    const HANDLE handle =
+        CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
+    const bool read = readHandleStamp(handle, stamp);
+    CloseHandle(handle);
+    return read;
+}
+
+bool readOpenFileStamp(const QFile& file, FileStamp& stamp) {
+    const intptr_t handle = _get_osfhandle(file.handle());
+    return handle != -1 && readHandleStamp(reinterpret_cast<HANDLE>(handle), stamp);
+}
+
+#else
+
+namespace {
+
+void stampOfStat(const struct stat& st, FileStamp& stamp) {
 #ifdef __APPLE__
     const timespec& modified = st.st_mtimespec;
     const timespec& changed = st.st_ctimespec;
@@ -75,6 +82,25 @@ bool readFileStamp(const QString& path, FileStamp& stamp) {
     stamp.changedNs = static_cast<std::int64_t>(changed.tv_sec) * kNsPerSecond + changed.tv_nsec;
     stamp.device = static_cast<std::uint64_t>(st.st_dev);
     stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+}
+
+}  // namespace
+
+bool readFileStamp(const QString& path, FileStamp& stamp) {
+    struct stat st {};
+    if (::stat(path.toLocal8Bit().constData(), &st) != 0) {
+        return false;
+    }
+    stampOfStat(st, stamp);
+    return true;
+}
+
+bool readOpenFileStamp(const QFile& file, FileStamp& stamp) {
+    struct stat st {};
+    if (file.handle() < 0 || ::fstat(file.handle(), &st) != 0) {
+        return false;
+    }
+    stampOfStat(st, stamp);
     return true;
 }
 

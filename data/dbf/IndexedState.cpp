@@ -34,8 +34,7 @@ Reuse reuseOf(const IndexedState& built, Snapshot& now) {
     if (built.stamp == now.stamp && built.head == now.head) {
         return Reuse::Keep;
     }
-    const bool sameFile =
-        built.stamp.device == now.stamp.device && built.stamp.inode == now.stamp.inode;
+    const bool sameFile = built.stamp.sameFile(now.stamp);
     const bool sameFixedHeader = built.head[0] == now.head[0] &&
                                  std::equal(built.head.begin() + kAfterCount, built.head.end(),
                                             now.head.begin() + kAfterCount);

@@ -1,10 +1,14 @@
 // Linked dBASE table definitions: attach, survive reopening, removal with a vanished folder,
-// and a database file that the standard sqlite3 tool still reads.
+// a database file that the standard sqlite3 tool still reads, and files left free between reads.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/dbf/IndexCache.h"
 #include "moratorium/SystemLocation.h"
@@ -29,6 +33,42 @@ int countPresentations(ley5127::data::Database& db) {
         ->field("n")
         .toInt();
 }
+
+QList<QVariantMap> presentations(int count, const QString& name) {
+    QList<QVariantMap> rows;
+    for (int n = 1; n <= count; ++n) {
+        rows.append({{"NPRESEN", n}, {"CAPYNOM", name.arg(n)}});
+    }
+    return rows;
+}
+
+// Replaces folder/<table>.dbf as xBase programs do: the old file deleted, then a new one written
+// elsewhere renamed into its place. Windows refuses both while anyone holds the old file open.
+void replaceTheXbaseWay(const QString& folder, const ley5127::testing::DbfTable& table) {
+    QTemporaryDir other;
+    ley5127::testing::writeDbfTables(other.path(), {table});
+    const QString path = QDir(folder).filePath(table.name + ".dbf");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(QDir(other.path()).filePath(table.name + ".dbf"), path));
+}
+
+#ifdef __linux__
+// The .dbf files of folder that this process holds open, from its descriptor table.
+std::vector<std::string> openDbfFiles(const QString& folder) {
+    const std::filesystem::path canonical = QFileInfo(folder).canonicalFilePath().toStdString();
+    std::vector<std::string> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;  // the iterator's own descriptor may be gone by now
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target.parent_path() == canonical &&
+            QString::fromStdString(target.filename().string())
+                .contains(".dbf", Qt::CaseInsensitive)) {
+            open.push_back(target.filename().string());
+        }
+    }
+    return open;
+}
+#endif
 
 }  // namespace
 
@@ -170,4 +210,82 @@ TEST(LinkedTables, ReadInPiecesReadsTheFileAsItGoes) {
     } catch (const DbError& error) {
         EXPECT_EQ(error.number(), ley5127::data::ErrorNumber::FileBeingWritten);
     }
+}
+
+// After a statement no linked file is held open, so another program may replace one; the next
+// statement reads the new file.
+TEST(LinkedTables, AFileReplacedAfterAStatementIsReadAnew) {
+    const QString sql =
+        "SELECT count(*) AS n FROM t591Pres p JOIN t591Det d ON d.NPRESEN = p.NPRESEN "
+        "WHERE p.NPRESEN = 7";
+    const auto lines = [](int count) {
+        QList<QVariantMap> rows;
+        for (int n = 1; n <= count; ++n) {
+            rows.append({{"NPRESEN", 7}, {"NLINEA", n}});
+        }
+        return ley5127::testing::DbfTable("t591Det", rows);
+    };
+    TestDatabase scratch;
+    const QString folder = scratch.linkMoratorium({{"t591Pres", {{{"NPRESEN", 7}}}}, lines(1)});
+    ley5127::data::Database& db = scratch.db();
+    EXPECT_EQ(db.openRecordset(sql, RecordsetKind::Snapshot)->field("n").toInt(), 1);
+
+    replaceTheXbaseWay(folder, lines(3));
+    EXPECT_EQ(db.openRecordset(sql, RecordsetKind::Snapshot)->field("n").toInt(), 3);
+}
+
+// The descriptor table shows what the process holds: nothing of the linked folder once a
+// statement has run, nor between the pieces of a read in pieces.
+TEST(LinkedTables, NoDescriptorStaysOnALinkedFile) {
+#ifdef __linux__
+    using ley5127::data::RowView;
+    TestDatabase scratch;
+    const QString folder =
+        scratch.linkMoratorium({{"t591Pres", presentations(50, QStringLiteral("NOMBRE %1"))}});
+    ley5127::data::Database& db = scratch.db();
+    const std::vector<std::string> kNone;
+    EXPECT_EQ(countPresentations(db), 50);
+    EXPECT_EQ(openDbfFiles(folder), kNone);
+
+    int read = 0;
+    const auto pieces = db.readRowsInPieces(
+        "SELECT nPresen FROM t591Pres", {}, 10, [&read] { read = 0; },
+        [&read](const RowView&) { ++read; });
+    EXPECT_EQ(openDbfFiles(folder), kNone);
+    while (pieces->readMore(10, [&read](const RowView&) { ++read; })) {
+        EXPECT_EQ(openDbfFiles(folder), kNone);
+    }
+    EXPECT_EQ(read, 50);
+    EXPECT_EQ(openDbfFiles(folder), kNone);
+#else
+    GTEST_SKIP() << "the open descriptors are read from /proc/self/fd, which only Linux has";
+#endif
+}
+
+// A piece opens the file again: when another file was renamed into its place since the first
+// piece, it must hand none of that file's rows before the read fails and starts again. (The file
+// holds more records than one block of reads, so the later pieces read it.)
+TEST(LinkedTables, APieceReadsNothingOfAFileRenamedOverTheFirst) {
+    using ley5127::data::RowView;
+    TestDatabase scratch;
+    const QString folder =
+        scratch.linkMoratorium({{"t591Pres", presentations(2000, QStringLiteral("NOMBRE %1"))}});
+    ley5127::data::Database& db = scratch.db();
+    QStringList names;
+    const auto row = [&names](const RowView& view) { names << view.value(0).toString(); };
+    const auto pieces = db.readRowsInPieces(
+        "SELECT cApyNom FROM t591Pres", {}, 10, [&names] { names.clear(); }, row);
+    ASSERT_EQ(names.size(), 10);
+
+    replaceTheXbaseWay(folder, {"t591Pres", presentations(2000, QStringLiteral("OTRO %1"))});
+    try {
+        while (pieces->readMore(2000, row)) {
+        }
+        ADD_FAILURE() << "the read went on over another file";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), ley5127::data::ErrorNumber::FileBeingWritten);
+    }
+    const QStringList others = names.filter("OTRO");
+    EXPECT_TRUE(others.isEmpty()) << others.size() << " rows of the other file, the first "
+                                  << others.value(0).toStdString();
 }
