@@ -8,8 +8,10 @@
 namespace ley5127::testing {
 
 // Runs action on the next modal window that opens, from the event loop of the exec() that
-// shows it, so that a test can drive a dialog the code under test opens and waits for.
-inline void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000) {
+// shows it, so that a test can drive a dialog the code under test opens and waits for. The
+// watch ends at the first modal or after timeoutMs; deleting the returned timer ends it sooner
+// (a caller whose action refers to its own locals must, when no modal opened).
+inline QPointer<QTimer> onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* poll = new QTimer;
     auto waited = std::make_shared<int>(0);
@@ -26,6 +28,7 @@ inline void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 50
         }
     });
     poll->start(10);
+    return poll;
 }
 
 }  // namespace ley5127::testing

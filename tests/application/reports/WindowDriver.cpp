@@ -29,7 +29,7 @@ void checkPresentation(frmSolicitud& window, int nPresen) {
 bool pressAndLookAtPreview(frmSolicitud& window, const char* button,
                            const std::function<void(report::preview::ReportPreview&)>& look) {
     bool opened = false;
-    ley5127::testing::onNextModal([&opened, &look](QWidget* modal) {
+    const QPointer<QTimer> watch = ley5127::testing::onNextModal([&opened, &look](QWidget* modal) {
         if (auto* preview = qobject_cast<report::preview::ReportPreview*>(modal)) {
             opened = true;
             look(*preview);
@@ -37,6 +37,8 @@ bool pressAndLookAtPreview(frmSolicitud& window, const char* button,
         modal->close();
     });
     QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    // With no preview the watch would outlive opened and look, and fire on a later modal.
+    delete watch.data();
     return opened;
 }
 
