@@ -102,7 +102,8 @@ bool resolveCodePage(Snapshot& s, std::string& error) {
 
 }  // namespace
 
-std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, bool& cut) {
+std::shared_ptr<Snapshot> openSnapshot(const QString& path, const SettleTimes& settle,
+                                       std::string& error, bool& cut) {
     cut = false;
     auto s = std::make_shared<Snapshot>();
     s->path = path;
@@ -113,7 +114,7 @@ std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, 
         error = "cannot read the file";
         return nullptr;
     }
-    s->settled = timeToSettle(s->stamp, nowNs()).count() == 0;
+    s->settled = timeToSettle(s->stamp, nowNs(), settle).count() == 0;
     if (!openSharingWithWriters(s->file, path, error)) {
         return nullptr;
     }

@@ -14,6 +14,7 @@
 #include "data/dbf/CodePage.h"
 #include "data/dbf/DbfReader.h"
 #include "data/dbf/FileStamp.h"
+#include "data/dbf/StampSettling.h"
 
 namespace ley5127::data::dbf {
 
@@ -55,8 +56,10 @@ std::string label(const QString& path);
 QString findIgnoringCase(const QString& folder, const QString& name);
 
 // Opens the file and reads its header; null with a message (without the file name) on failure.
-// `cut` tells that the file ended inside its header, as a file being written does.
-std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, bool& cut);
+// `cut` tells that the file ended inside its header, as a file being written does; `settle` says
+// when its stamp is settled.
+std::shared_ptr<Snapshot> openSnapshot(const QString& path, const SettleTimes& settle,
+                                       std::string& error, bool& cut);
 
 // The first 32 bytes of the file now, through the snapshot's handle; false when fewer are there.
 bool readHead(Snapshot& s, HeadBytes& head);

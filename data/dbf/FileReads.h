@@ -32,7 +32,8 @@ struct ReadProblem {
 
 class ReadRun {
   public:
-    ReadRun(std::uint64_t id, bool inPieces) : id_(id), inPieces_(inPieces) {}
+    ReadRun(std::uint64_t id, bool inPieces, const SettleTimes& settle)
+        : id_(id), inPieces_(inPieces), settle_(settle) {}
     std::uint64_t id() const { return id_; }
     // The statement is read a piece at a time, each piece as soon as it is read: no table of the
     // run reads its whole file before its first row (a local copy of some columns is made so).
@@ -54,6 +55,7 @@ class ReadRun {
     };
     std::uint64_t id_;
     bool inPieces_;
+    SettleTimes settle_;
     std::vector<Pin> pins_;
     std::string problem_;
 };
@@ -61,12 +63,15 @@ class ReadRun {
 // The runs of one connection: the current one is where its tables pin their files.
 class FileReads {
   public:
+    explicit FileReads(const SettleTimes& settle = {}) : settle_(settle) {}
+    const SettleTimes& settle() const { return settle_; }
     std::shared_ptr<ReadRun> start(bool inPieces = false);
     // Makes a run current again, to read more rows of its statement; null: no run.
     void resume(std::shared_ptr<ReadRun> run) { current_ = std::move(run); }
     ReadRun* current() const { return current_.get(); }
 
   private:
+    SettleTimes settle_;
     std::uint64_t lastId_ = 0;
     std::shared_ptr<ReadRun> current_;
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "WriterModes.h"
+#include "data/dbf/StampSettling.h"
 
 namespace ley5127::contention {
 
@@ -19,11 +20,18 @@ struct WriterTally {
     QList<int> matchedByRead;  // matched results of each program read, both connections
 };
 
+// How often the writer changes the file and when the reads take a state as settled.
+struct WriterPace {
+    std::chrono::milliseconds quiet;  // the writer's rest after each complete state
+    data::dbf::SettleTimes settle;    // of both connections
+};
+
 // Links the fixture's two plans into a scratch program folder, writes every state of the mode
 // with python3-dbf, takes each read's result on each state alone (index off), then starts
 // tests/support/dbf_writer.py on t591Det and runs every read in turn, with the index on and
-// off, for `duration`; the writer is stopped, by its process id, before this returns. Throws
-// std::runtime_error when the set-up fails.
-WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration);
+// off, for `duration`, at `pace`; the writer is stopped, by its process id, before this returns.
+// Throws std::runtime_error when the set-up fails.
+WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration,
+                          const WriterPace& pace);
 
 }  // namespace ley5127::contention
