@@ -24,7 +24,7 @@ int runMode(const ley5127::contention::WriterMode& mode, int seconds,
         ley5127::contention::runWriterMode(mode, std::chrono::seconds(seconds), pace);
     const double meanMs =
         tally.statements > 0 ? 1000.0 * seconds / static_cast<double>(tally.statements) : 0.0;
-    std::printf("%-13s %10d %8d %8d %6d %8.0f\n", qPrintable(mode.name), tally.statements,
+    std::printf("%-13s %10d %8d %8d %6d %8.1f\n", qPrintable(mode.name), tally.statements,
                 tally.retries, tally.refused, tally.wrong, meanMs);
     for (const QString& problem : tally.problems) {
         std::printf("    %s\n", qPrintable(problem));

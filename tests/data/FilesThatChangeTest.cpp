@@ -23,8 +23,9 @@ using ley5127::testing::TestDatabase;
 namespace {
 
 // Longer than the writer's pause below, which is longer than the 100 ms after which a stamp was
-// once taken as settled.
-constexpr ley5127::data::dbf::SettleTimes kSettle{300ms, 2000ms};
+// once taken as settled. The files here have fine times; the coarse settle time only bounds how
+// long a statement waits past its patience, kept short so that the refusal comes soon.
+constexpr ley5127::data::dbf::SettleTimes kSettle{300ms, 300ms};
 constexpr auto kPauseInsideTheRecord = 150ms;
 
 QByteArray imageOf(const QVariantMap& presentation) {
