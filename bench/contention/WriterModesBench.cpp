@@ -1,7 +1,8 @@
 // The program's reads while another process writes t591Det, one writer mode after the other:
 // statements run, retries taken, refusals (the error of a file that does not settle), wrong
-// results, which must be 0, and the mean time a statement took. The exit status is 1 when a
-// result was wrong.
+// results, which must be 0, and what the waits cost: the statements that took longer than
+// 50 ms (they waited for the file), their mean time and the longest statement. The exit status
+// is 1 when a result was wrong.
 //
 //     writer_modes_bench [SECONDS_PER_MODE [QUIET_MS [SETTLE_MS]]]    (default 60, 1500, 1000)
 //
@@ -22,10 +23,11 @@ int runMode(const ley5127::contention::WriterMode& mode, int seconds,
             const ley5127::contention::WriterPace& pace) {
     const auto tally =
         ley5127::contention::runWriterMode(mode, std::chrono::seconds(seconds), pace);
-    const double meanMs =
-        tally.statements > 0 ? 1000.0 * seconds / static_cast<double>(tally.statements) : 0.0;
-    std::printf("%-13s %10d %8d %8d %6d %8.1f\n", qPrintable(mode.name), tally.statements,
-                tally.retries, tally.refused, tally.wrong, meanMs);
+    const double slowMeanMs =
+        tally.slow > 0 ? static_cast<double>(tally.slowTime.count()) / tally.slow : 0.0;
+    std::printf("%-13s %10d %8d %8d %6d %6d %8.0f %8lld\n", qPrintable(mode.name), tally.statements,
+                tally.retries, tally.refused, tally.wrong, tally.slow, slowMeanMs,
+                static_cast<long long>(tally.longest.count()));
     for (const QString& problem : tally.problems) {
         std::printf("    %s\n", qPrintable(problem));
     }
@@ -40,8 +42,8 @@ int runModes(const ley5127::bench::BenchArguments& arguments) {
     std::printf("writer rests %lld ms; settle time %lld ms\n",
                 static_cast<long long>(pace.quiet.count()),
                 static_cast<long long>(pace.settle.fine.count()));
-    std::printf("%-13s %10s %8s %8s %6s %8s\n", "mode", "statements", "retries", "refused", "wrong",
-                "ms/stmt");
+    std::printf("%-13s %10s %8s %8s %6s %6s %8s %8s\n", "mode", "statements", "retries", "refused",
+                "wrong", "slow", "slow ms", "max ms");
     int wrong = 0;
     for (const auto& mode : ley5127::contention::writerModes()) {
         wrong += runMode(mode, seconds, pace);

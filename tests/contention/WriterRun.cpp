@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -103,6 +104,14 @@ void record(WriterTally& tally, const QString& problem) {
     }
 }
 
+void timeRead(WriterTally& tally, std::chrono::milliseconds took) {
+    tally.longest = std::max(tally.longest, took);
+    if (took > kSlowRead) {
+        ++tally.slow;
+        tally.slowTime += took;
+    }
+}
+
 }  // namespace
 
 WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration,
@@ -130,6 +139,7 @@ WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds dura
                 const QString where =
                     names[read] + (db == &indexed ? " (index on)" : " (index off)");
                 ++tally.statements;
+                const auto started = Clock::now();
                 try {
                     const QString result = runProgramRead(*db, read);
                     if (expected[static_cast<std::size_t>(read)].contains(result)) {
@@ -149,6 +159,8 @@ WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds dura
                     record(tally, where + ": error " + QString::number(error.number()) + " " +
                                       error.description());
                 }
+                timeRead(tally, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                                      started));
             }
         }
     }
