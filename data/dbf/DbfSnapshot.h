@@ -36,7 +36,7 @@ struct Snapshot {
     std::string label;     // native path, for messages
     std::string cacheKey;  // canonical path, for the index cache
     FileStamp stamp;       // taken before the header was read
-    bool settled = false;  // the stamp was old enough to show a change made after it
+    bool settled = false;  // the stamp had stood still for the settle time
     HeadBytes head{};
     std::vector<std::uint8_t> fieldList;  // the header after its fixed part: the field list
     Header header;

@@ -5,9 +5,9 @@
 // The data layer starts a run before each statement; every dbase4 table pins its file (stamp and
 // header bytes) at its first use in the run, and every later use in the run reads that same
 // snapshot. After the statement, the run is checked: a file whose stamp or header bytes moved, a
-// file that was changed too recently for its stamp to show a further change, or a file the
-// statement found cut short makes the statement's result unusable, and the data layer runs it
-// again. What this cannot see is in docs/dbase-reader.md.
+// file changed less than the settle time before (StampSettling.h), or a file the statement found
+// cut short makes the statement's result unusable, and the data layer runs it again. What this
+// cannot see is in docs/dbase-reader.md.
 
 #include <chrono>
 #include <cstdint>
