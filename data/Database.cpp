@@ -42,7 +42,8 @@ DbError cannotOpen(const QString& path) {
 }  // namespace
 
 std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milliseconds busyWait,
-                                         std::shared_ptr<dbf::IndexCache> indexes) {
+                                         std::shared_ptr<dbf::IndexCache> indexes,
+                                         const dbf::SettleTimes& settle) {
     const QFileInfo info(path);
     if (!info.exists()) {
         throw DbError(ErrorNumber::FileNotFound,
@@ -86,7 +87,7 @@ std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milli
             ErrorNumber::DatabaseDamaged,
             QStringLiteral("La base de datos '%1' está dañada: no contiene tablas.").arg(path));
     }
-    auto reads = std::make_shared<dbf::FileReads>();
+    auto reads = std::make_shared<dbf::FileReads>(settle);
     if (!indexes) {
         indexes = std::make_shared<dbf::IndexCache>();
     }

@@ -13,6 +13,7 @@
 #include "RowStream.h"
 #include "RowView.h"
 #include "TableDefs.h"
+#include "data/dbf/StampSettling.h"
 
 struct sqlite3;
 
@@ -31,10 +32,12 @@ class Database {
     // Opens an existing database file, never creating it. Throws DbError. Its dBASE tables take
     // their indexes from `indexes`, which every connection handed the same cache shares, so an
     // index built for one serves the others; without one, from a cache of this connection's own
-    // that keeps nothing between runs (tests, tools).
+    // that keeps nothing between runs (tests, tools). A dBASE file is read as settled once its
+    // stamp has stood still for `settle` (data/dbf/StampSettling.h; shorter only in tests).
     static std::unique_ptr<Database> open(const QString& path,
                                           std::chrono::milliseconds busyWait = kBusyWait,
-                                          std::shared_ptr<dbf::IndexCache> indexes = nullptr);
+                                          std::shared_ptr<dbf::IndexCache> indexes = nullptr,
+                                          const dbf::SettleTimes& settle = {});
     // The program's cache of dBASE indexes, made once for a run and handed to each connection it
     // opens: it keeps them between runs in the user's cache folder.
     static std::shared_ptr<dbf::IndexCache> userIndexCache();
@@ -74,6 +77,7 @@ class Database {
 
     // Statements run again because a dBASE file changed while they read it.
     std::uint64_t readRetries() const { return retry_->retries(); }
+    const dbf::SettleTimes& settleTimes() const { return retry_->settle(); }
     // The cache of this connection's dBASE tables (tests and benchmarks read its figures).
     dbf::IndexCache& indexCache() const { return *indexes_; }
 

@@ -40,7 +40,7 @@ std::optional<LinkedFileState> linkedFileState(Database& db, const QString& tabl
     QDataStream out(&state.token, QIODevice::WriteOnly);
     out << state.path << qint64(stamp.size) << qint64(stamp.modifiedNs) << qint64(stamp.changedNs)
         << quint64(stamp.device) << quint64(stamp.inode) << head;
-    state.settled = dbf::timeToSettle(stamp, dbf::nowNs()).count() == 0;
+    state.settled = dbf::timeToSettle(stamp, dbf::nowNs(), db.settleTimes()).count() == 0;
     return state;
 }
 

@@ -46,7 +46,7 @@ std::shared_ptr<dbf::ReadRun> ReadRetry::run(const std::function<void()>& attemp
         return outer_;
     }
     const Clock::time_point giveUp = Clock::now() + kPatience;
-    const Clock::time_point hardStop = giveUp + dbf::kCoarseSettleTime;
+    const Clock::time_point hardStop = giveUp + reads_->settle().longest();
     std::chrono::milliseconds pause{10};
     for (;;) {
         std::shared_ptr<dbf::ReadRun> run = reads_->start(inPieces);
@@ -81,6 +81,10 @@ std::shared_ptr<dbf::ReadRun> ReadRetry::run(const std::function<void()>& attemp
         std::this_thread::sleep_for(wait);
         pause = std::min(pause * 2, std::chrono::milliseconds(250));
     }
+}
+
+const dbf::SettleTimes& ReadRetry::settle() const {
+    return reads_->settle();
 }
 
 void ReadRetry::readMore(const std::shared_ptr<dbf::ReadRun>& run,

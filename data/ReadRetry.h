@@ -9,13 +9,16 @@
 namespace ley5127::data::dbf {
 class FileReads;
 class ReadRun;
+struct SettleTimes;
 }  // namespace ley5127::data::dbf
 
 namespace ley5127::data {
 
 // Runs statements so that each sees one state of every dBASE file it reads: when a file changed
 // while the statement read it, or was caught half written, the statement runs again, a few times
-// within about two seconds; then it fails with DbError FileBeingWritten naming the file.
+// within about two seconds; then it fails with DbError FileBeingWritten naming the file. A file
+// whose stamp has not yet stood still for the reads' settle time is waited for, a little past
+// that patience when nothing else is wrong.
 class ReadRetry {
   public:
     static constexpr std::chrono::milliseconds kPatience{2000};
@@ -35,6 +38,8 @@ class ReadRetry {
     void readMore(const std::shared_ptr<dbf::ReadRun>& run, const std::function<void()>& fetch);
 
     std::uint64_t retries() const { return retries_; }
+    // When the files read are taken as settled.
+    const dbf::SettleTimes& settle() const;
 
   private:
     std::shared_ptr<dbf::FileReads> reads_;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/dbf/DbaseArguments.h"
+#include "data/dbf/StampSettling.h"
 
 struct sqlite3;
 
@@ -16,9 +17,10 @@ class IndexCache;
 // equality indexes from `indexes` (not null), which connections may share: a pass over a file
 // made for one serves them all. With reads, every table of the connection pins its file in
 // reads' current run (data/dbf/FileReads.h); without, each query looks at the file afresh and
-// nothing tells a statement that a file changed under it. Its tables are made with the argument
-// list of DbaseArguments.h.
+// nothing tells a statement that a file changed under it. A file's state is taken as settled
+// (its indexes kept) by the reads' settle times, or by `settle` without reads. Its tables are
+// made with the argument list of DbaseArguments.h.
 int registerDbaseModule(sqlite3* db, std::shared_ptr<IndexCache> indexes,
-                        std::shared_ptr<FileReads> reads = nullptr);
+                        std::shared_ptr<FileReads> reads = nullptr, const SettleTimes& settle = {});
 
 }  // namespace ley5127::data::dbf

@@ -70,7 +70,7 @@ std::shared_ptr<Snapshot> openTableFile(sqlite3* db, const DbaseArguments& args,
     }
     std::string error;
     bool cut = false;
-    std::shared_ptr<Snapshot> snapshot = openSnapshot(path, error, cut);
+    std::shared_ptr<Snapshot> snapshot = openSnapshot(path, module.settle, error, cut);
     if (!snapshot) {
         const std::string message = label(path) + ": " + error;
         if (cut && module.reads && module.reads->current() != nullptr) {
@@ -108,7 +108,7 @@ Refresh refresh(DbfVtab& vt, std::string& error) {
     }
     std::string problem;
     bool cut = false;
-    std::shared_ptr<Snapshot> fresh = openSnapshot(vt.path, problem, cut);
+    std::shared_ptr<Snapshot> fresh = openSnapshot(vt.path, vt.settle, problem, cut);
     if (!fresh) {
         error = label(vt.path) + ": " + problem;
         return cut ? Refresh::Unsettled : Refresh::Failed;
@@ -166,6 +166,7 @@ int xConnect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_
         vtab->snapshot = std::move(snapshot);
         vtab->indexes = module.indexes;
         vtab->reads = module.reads;
+        vtab->settle = module.settle;
         *out = vtab.release();
         return SQLITE_OK;
     } catch (const std::bad_alloc&) {

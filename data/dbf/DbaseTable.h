@@ -20,6 +20,7 @@ namespace ley5127::data::dbf {
 struct DbaseModuleState {
     std::shared_ptr<IndexCache> indexes;  // shared by the connections handed the same one
     std::shared_ptr<FileReads> reads;     // null: every query looks at its file afresh
+    SettleTimes settle;                   // when a stamp is settled (the reads' when given)
 };
 
 // One linked table.
@@ -32,6 +33,7 @@ struct DbfVtab : sqlite3_vtab {
     std::shared_ptr<IndexCache> indexes;  // the module's, kept while the table lives
     std::shared_ptr<FileReads> reads;     // of the connection; null: every query looks afresh
     std::uint64_t pinnedRun = 0;          // the run that pinned the snapshot
+    SettleTimes settle;                   // the module's
 };
 
 ReadRun* currentRun(const DbfVtab& vt);

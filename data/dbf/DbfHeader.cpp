@@ -102,17 +102,13 @@ bool checkHeaderLength(std::uint32_t headerLength, std::size_t available, std::u
     return true;
 }
 
-// One descriptor: the name (10 bytes at most, ended by a NUL or padded with blanks), the type,
-// the width and the decimals. number counts from 1, for the message.
-bool readDescriptor(const std::uint8_t* d, std::size_t number, Field& f, std::string& error) {
+// One descriptor: the name (up to its first NUL, without trailing blanks; some writers fill all
+// 11 bytes and leave no NUL, and that name is read whole, as other readers read it), the type,
+// the width and the decimals.
+void readDescriptor(const std::uint8_t* d, Field& f) {
     std::size_t nameLength = 0;
     while (nameLength < 11 && d[nameLength] != 0) {
         ++nameLength;
-    }
-    if (nameLength == 11 && d[10] != ' ') {
-        error = "field " + std::to_string(number) + " (" + printable(d, 11) +
-                ") has a name of 11 bytes with no end byte (10 at most)";
-        return false;
     }
     while (nameLength > 0 && d[nameLength - 1] == ' ') {
         --nameLength;
@@ -121,7 +117,6 @@ bool readDescriptor(const std::uint8_t* d, std::size_t number, Field& f, std::st
     f.type = static_cast<char>(d[11]);
     f.width = d[16];
     f.decimals = d[17];
-    return true;
 }
 
 // No terminator within the header length: tell a length that cuts the list short from a list
@@ -152,9 +147,7 @@ bool readFieldList(const std::uint8_t* data, std::size_t available, Header& out,
             break;
         }
         Field f;
-        if (!readDescriptor(data + offset, out.fields.size() + 1, f, error)) {
-            return false;
-        }
+        readDescriptor(data + offset, f);
         out.fields.push_back(std::move(f));
         offset += kDescriptorBytes;
     }

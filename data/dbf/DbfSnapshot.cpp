@@ -86,7 +86,8 @@ bool resolveCodePage(Snapshot& s, std::string& error) {
 
 }  // namespace
 
-std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, bool& cut) {
+std::shared_ptr<Snapshot> openSnapshot(const QString& path, const SettleTimes& settle,
+                                       std::string& error, bool& cut) {
     cut = false;
     auto s = std::make_shared<Snapshot>();
     s->path = path;
@@ -97,7 +98,7 @@ std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, 
         error = "cannot read the file";
         return nullptr;
     }
-    s->settled = timeToSettle(s->stamp, nowNs()).count() == 0;
+    s->settled = timeToSettle(s->stamp, nowNs(), settle).count() == 0;
     switch (s->source.open(error)) {
         case FileSource::Opened::Yes:
             break;

@@ -14,6 +14,7 @@
 #include "data/dbf/DbfReader.h"
 #include "data/dbf/FileSource.h"
 #include "data/dbf/FileStamp.h"
+#include "data/dbf/StampSettling.h"
 
 namespace ley5127::data::dbf {
 
@@ -25,7 +26,7 @@ struct Snapshot {
     std::string label;     // native path, for messages
     std::string cacheKey;  // canonical path, for the index cache
     FileStamp stamp;       // taken before the header was read
-    bool settled = false;  // the stamp was old enough to show a change made after it
+    bool settled = false;  // the stamp had stood still for the settle time
     HeadBytes head{};
     std::vector<std::uint8_t> fieldList;  // the header after its fixed part: the field list
     Header header;
@@ -45,8 +46,10 @@ QString findIgnoringCase(const QString& folder, const QString& name);
 
 // Opens the file and reads its header; null with a message (without the file name) on failure.
 // `cut` tells that the file ended inside its header, as a file being written does, or was
-// replaced between its stamp and its opening. The file is left open for the run that reads it.
-std::shared_ptr<Snapshot> openSnapshot(const QString& path, std::string& error, bool& cut);
+// replaced between its stamp and its opening; `settle` says when its stamp is settled. The file
+// is left open for the run that reads it.
+std::shared_ptr<Snapshot> openSnapshot(const QString& path, const SettleTimes& settle,
+                                       std::string& error, bool& cut);
 
 // The first 32 bytes of the file now, through the snapshot's source; false when fewer are there
 // or the file is no longer the one stamped.

@@ -7,7 +7,7 @@
 namespace ley5127::data::dbf {
 
 void ReadRun::pin(std::shared_ptr<Snapshot> snapshot, std::int64_t pinnedNs) {
-    const std::chrono::nanoseconds wait = timeToSettle(snapshot->stamp, pinnedNs);
+    const std::chrono::nanoseconds wait = timeToSettle(snapshot->stamp, pinnedNs, settle_);
     pins_.push_back(Pin{std::move(snapshot), wait});
 }
 
@@ -48,7 +48,7 @@ void ReadRun::closeFiles() {
 }
 
 std::shared_ptr<ReadRun> FileReads::start(bool inPieces) {
-    resume(std::make_shared<ReadRun>(++lastId_, inPieces));
+    resume(std::make_shared<ReadRun>(++lastId_, inPieces, settle_));
     return current_;
 }
 

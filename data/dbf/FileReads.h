@@ -5,9 +5,9 @@
 // The data layer starts a run before each statement; every dbase4 table pins its file (stamp and
 // header bytes) at its first use in the run, and every later use in the run reads that same
 // snapshot. After the statement, the run is checked: a file whose stamp or header bytes moved, a
-// file that was changed too recently for its stamp to show a further change, or a file the
-// statement found cut short makes the statement's result unusable, and the data layer runs it
-// again. What this cannot see is in docs/dbase-reader.md.
+// file changed less than the settle time before (StampSettling.h), or a file the statement found
+// cut short makes the statement's result unusable, and the data layer runs it again. What this
+// cannot see is in docs/dbase-reader.md.
 //
 // A run holds its files open only while it is current: they are closed when it ends or gives way
 // (between the pieces of a read in pieces), so no writer that replaces a file is refused for them
@@ -36,7 +36,8 @@ struct ReadProblem {
 
 class ReadRun {
   public:
-    ReadRun(std::uint64_t id, bool inPieces) : id_(id), inPieces_(inPieces) {}
+    ReadRun(std::uint64_t id, bool inPieces, const SettleTimes& settle)
+        : id_(id), inPieces_(inPieces), settle_(settle) {}
     std::uint64_t id() const { return id_; }
     // The statement is read a piece at a time, each piece as soon as it is read: no table of the
     // run reads its whole file before its first row (a local copy of some columns is made so).
@@ -60,6 +61,7 @@ class ReadRun {
     };
     std::uint64_t id_;
     bool inPieces_;
+    SettleTimes settle_;
     std::vector<Pin> pins_;
     std::string problem_;
 };
@@ -67,6 +69,8 @@ class ReadRun {
 // The runs of one connection: the current one is where its tables pin their files.
 class FileReads {
   public:
+    explicit FileReads(const SettleTimes& settle = {}) : settle_(settle) {}
+    const SettleTimes& settle() const { return settle_; }
     std::shared_ptr<ReadRun> start(bool inPieces = false);
     // Makes a run current again, to read more rows of its statement; null: no run. The run that
     // was current closes its files.
@@ -74,6 +78,7 @@ class FileReads {
     ReadRun* current() const { return current_.get(); }
 
   private:
+    SettleTimes settle_;
     std::uint64_t lastId_ = 0;
     std::shared_ptr<ReadRun> current_;
 };

@@ -8,10 +8,10 @@ std::int64_t nowNs() {
         .count();
 }
 
-std::chrono::nanoseconds timeToSettle(const FileStamp& stamp, std::int64_t now) {
-    const std::chrono::nanoseconds settle = stamp.coarse()
-                                                ? std::chrono::nanoseconds(kCoarseSettleTime)
-                                                : std::chrono::nanoseconds(kSettleTime);
+std::chrono::nanoseconds timeToSettle(const FileStamp& stamp, std::int64_t now,
+                                      const SettleTimes& times) {
+    const std::chrono::nanoseconds settle = stamp.coarse() ? std::chrono::nanoseconds(times.coarse)
+                                                           : std::chrono::nanoseconds(times.fine);
     const std::chrono::nanoseconds age(now - stamp.latestNs());
     // A stamp far in the future (a share whose clock runs ahead) can never be waited out; its
     // changes are still seen when they move it.

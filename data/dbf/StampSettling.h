@@ -7,14 +7,22 @@
 
 namespace ley5127::data::dbf {
 
-// How long after a change a stamp is taken as able to show the next change: file times move
-// in steps (a timer tick on local disks, a second or two on some shares), so a change made
-// within the same step as the one before leaves them as they were.
-inline constexpr std::chrono::milliseconds kSettleTime{100};
-inline constexpr std::chrono::milliseconds kCoarseSettleTime{2000};
+// How long a file's stamp must have stood still before the state it shows is read as settled.
+// A writer may stop between two writes of one record (a program slowed down, a clerk's machine
+// under load): the half-written record then reads as a record, and only its age tells it apart.
+// So a state is taken as whole only once it has stood longer than such a pause; on file systems
+// with whole-second times (some shares), once its times can no longer hide a later change.
+struct SettleTimes {
+    std::chrono::milliseconds fine{1000};
+    std::chrono::milliseconds coarse{2000};
 
-// How long a stamp taken at nowNs must still wait before it can show a change; zero when it can.
-std::chrono::nanoseconds timeToSettle(const FileStamp& stamp, std::int64_t nowNs);
+    // The longer of the two: the most a statement waits for a stamp to settle.
+    std::chrono::milliseconds longest() const { return fine > coarse ? fine : coarse; }
+};
+
+// How long a stamp taken at nowNs must still wait before it is settled; zero when it is.
+std::chrono::nanoseconds timeToSettle(const FileStamp& stamp, std::int64_t nowNs,
+                                      const SettleTimes& settle);
 std::int64_t nowNs();
 
 }  // namespace ley5127::data::dbf

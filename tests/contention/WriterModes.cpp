@@ -57,14 +57,12 @@ QList<WriterMode> writerModes() {
             {QStringLiteral("inplace"), {{base, {}}, {rewritten, {}}}},
             {QStringLiteral("truncate"), {{base, {}}, {moved, {}}}},
             {QStringLiteral("flags"), {{base, {}}, {base, {1}}}},
-            {QStringLiteral("pause"), {{small, {}}, {grown, {}}}}};
-}
-
-QList<WriterMode> unseenWriterModes() {
-    const QList<QVariantMap> base = baseLines();
-    QList<QVariantMap> rewritten = base;
-    rewritten[0] = line(1234, 1, QStringLiteral("IB"), 410, 5);
-    return {{QStringLiteral("pause-mix"), {{base, {}}, {rewritten, {}}}, QStringLiteral("pause")}};
+            {QStringLiteral("pause"), {{small, {}}, {grown, {}}}},
+            {QStringLiteral("pause-mix"), {{base, {}}, {rewritten, {}}}, QStringLiteral("pause")},
+            {QStringLiteral("pause-mix-800"),
+             {{base, {}}, {rewritten, {}}},
+             QStringLiteral("pause"),
+             std::chrono::milliseconds(800)}};
 }
 
 }  // namespace ley5127::contention

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <chrono>
 #include <ostream>
 
 namespace ley5127::contention {
@@ -19,6 +20,8 @@ struct WriterMode {
     QString name;  // the writer's MODE argument, unless writer names it
     QList<DetailState> states;
     QString writer = {};
+    // How long the writer stops between two writes of one record (writer mode pause).
+    std::chrono::milliseconds pause{300};
     QString writerMode() const { return writer.isEmpty() ? name : writer; }
 };
 
@@ -29,13 +32,10 @@ inline void PrintTo(const WriterMode& mode, std::ostream* out) {
 
 // The modes over the debt lines of the two plans of the coupon fixture: records appended and
 // then counted, one record rewritten in two writes, the file cut and written again with its
-// size and time kept, a deletion flag flipped, and a writer that pauses inside a value (the
-// half-written value does not read as a number).
+// size and time kept, a deletion flag flipped, a writer that pauses inside a value (the
+// half-written value does not read as a number), and writers that pause 300 ms and 800 ms
+// between two changed fields of one record (each half-written record reads as a record: only
+// the settle time keeps it from being served).
 QList<WriterMode> writerModes();
-
-// A writer that pauses between two changed fields of one record: each half-written record
-// reads as a record, so a statement that reads it while the file rests is not told apart
-// (docs/dbase-reader.md, "What the check cannot see"). For the benchmark's figure.
-QList<WriterMode> unseenWriterModes();
 
 }  // namespace ley5127::contention

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -22,12 +24,17 @@ using Clock = std::chrono::steady_clock;
 // The writer process, stopped by its own process id when this goes out of scope.
 class WriterProcess {
   public:
-    WriterProcess(const QString& mode, const QString& target, const QStringList& states) {
+    WriterProcess(const WriterMode& mode, std::chrono::milliseconds quiet, const QString& target,
+                  const QStringList& states) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LEY5127_WRITER_QUIET"), seconds(quiet));
+        environment.insert(QStringLiteral("LEY5127_WRITER_PAUSE"), seconds(mode.pause));
+        process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(
-            QStringLiteral("/usr/bin/python3"),
-            QStringList{QStringLiteral(LEY5127_TEST_SUPPORT_DIR "/dbf_writer.py"), mode, target} +
-                states);
+        process_.start(QStringLiteral("/usr/bin/python3"),
+                       QStringList{QStringLiteral(LEY5127_TEST_SUPPORT_DIR "/dbf_writer.py"),
+                                   mode.writerMode(), target} +
+                           states);
         if (!process_.waitForReadyRead(20000) || !process_.readLine().startsWith("ready")) {
             throw std::runtime_error("the writer did not start");
         }
@@ -40,6 +47,9 @@ class WriterProcess {
     WriterProcess& operator=(const WriterProcess&) = delete;
 
   private:
+    static QString seconds(std::chrono::milliseconds time) {
+        return QString::number(static_cast<double>(time.count()) / 1000.0, 'f', 3);
+    }
     QProcess process_;
 };
 
@@ -57,22 +67,29 @@ QStringList writeStates(const WriterMode& mode, const QString& folder) {
     return paths;
 }
 
-std::unique_ptr<data::Database> openUnindexed(const QString& mdb, const QString& dataFolder) {
-    auto db = data::Database::open(mdb);
+std::unique_ptr<data::Database> openConnection(const QString& mdb,
+                                               const data::dbf::SettleTimes& settle) {
+    return data::Database::open(mdb, data::Database::kBusyWait, nullptr, settle);
+}
+
+std::unique_ptr<data::Database> openUnindexed(const QString& mdb, const QString& dataFolder,
+                                              const data::dbf::SettleTimes& settle) {
+    auto db = openConnection(mdb, settle);
     switchIndexOff(*db, dataFolder);
     return db;
 }
 
 // The result of each read on each state, the file holding that state alone.
 std::vector<QSet<QString>> expectedResults(const QStringList& states, const QString& target,
-                                           const QString& mdb, const QString& dataFolder) {
+                                           const QString& mdb, const QString& dataFolder,
+                                           const data::dbf::SettleTimes& settle) {
     std::vector<QSet<QString>> expected(static_cast<std::size_t>(programReadNames().size()));
     for (const QString& state : states) {
         QFile::remove(target);
         if (!QFile::copy(state, target)) {
             throw std::runtime_error("cannot copy a state file");
         }
-        auto db = openUnindexed(mdb, dataFolder);
+        auto db = openUnindexed(mdb, dataFolder, settle);
         for (std::size_t read = 0; read < expected.size(); ++read) {
             expected[read].insert(runProgramRead(*db, static_cast<int>(read)));
         }
@@ -87,23 +104,33 @@ void record(WriterTally& tally, const QString& problem) {
     }
 }
 
+void timeRead(WriterTally& tally, std::chrono::milliseconds took) {
+    tally.longest = std::max(tally.longest, took);
+    if (took > kSlowRead) {
+        ++tally.slow;
+        tally.slowTime += took;
+    }
+}
+
 }  // namespace
 
-WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration) {
+WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration,
+                          const WriterPace& pace) {
     ley5127::testing::TestDatabase scratch;
     coupon::testing::linkTwoPlans(scratch);
     const QString dataFolder = scratch.path(QStringLiteral("sistema/Datos/"));
     const QString target = QDir(dataFolder).filePath(QStringLiteral("t591Det.dbf"));
     const QStringList states = writeStates(mode, scratch.path(QStringLiteral("states")));
     const std::vector<QSet<QString>> expected =
-        expectedResults(states, target, scratch.mdbPath(), dataFolder);
+        expectedResults(states, target, scratch.mdbPath(), dataFolder, pace.settle);
 
     const QStringList names = programReadNames();
     WriterTally tally;
     tally.matchedByRead = QList<int>(names.size(), 0);
-    WriterProcess writer(mode.writerMode(), target, states);
-    data::Database& indexed = scratch.db();
-    auto unindexed = openUnindexed(scratch.mdbPath(), dataFolder);
+    WriterProcess writer(mode, pace.quiet, target, states);
+    auto indexedConnection = openConnection(scratch.mdbPath(), pace.settle);
+    data::Database& indexed = *indexedConnection;
+    auto unindexed = openUnindexed(scratch.mdbPath(), dataFolder, pace.settle);
     const auto retriesBefore = indexed.readRetries() + unindexed->readRetries();
     const auto end = Clock::now() + duration;
     while (Clock::now() < end) {
@@ -112,6 +139,7 @@ WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds dura
                 const QString where =
                     names[read] + (db == &indexed ? " (index on)" : " (index off)");
                 ++tally.statements;
+                const auto started = Clock::now();
                 try {
                     const QString result = runProgramRead(*db, read);
                     if (expected[static_cast<std::size_t>(read)].contains(result)) {
@@ -131,6 +159,8 @@ WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds dura
                     record(tally, where + ": error " + QString::number(error.number()) + " " +
                                       error.description());
                 }
+                timeRead(tally, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                                      started));
             }
         }
     }

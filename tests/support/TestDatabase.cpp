@@ -26,7 +26,7 @@ QString TestDatabase::path(const QString& relative) const {
 
 data::Database& TestDatabase::db() {
     if (!db_) {
-        db_ = data::Database::open(mdbPath());
+        db_ = data::Database::open(mdbPath(), data::Database::kBusyWait, nullptr, kTestSettle);
     }
     return *db_;
 }

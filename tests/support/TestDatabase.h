@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "DbfFixture.h"
+#include "TestSettle.h"
 #include "data/Database.h"
 
 namespace ley5127::testing {
 
-// A scratch program folder holding a fresh RizUduvez.mdb made from the shipped schema.
+// A scratch program folder holding a fresh RizUduvez.mdb made from the shipped schema, opened
+// with kTestSettle.
 class TestDatabase {
   public:
     TestDatabase();

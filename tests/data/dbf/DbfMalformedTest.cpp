@@ -136,11 +136,6 @@ std::vector<Case> cases() {
          "",
          "",
          {kR1, kR2, kR3}},
-        {"a name of 11 bytes without its end byte",
-         [](B& b) { set(b, 32, "NPRESENXXXX"); },
-         "field 1 (NPRESENXXXX) has a name of 11 bytes with no end byte",
-         "",
-         {}},
         {"a name padded with blanks to 11 bytes",
          [](B& b) { set(b, 32, "NPRESEN    "); },
          "",
@@ -369,6 +364,21 @@ TEST_F(DbfMalformedTest, EachIsAnErrorNamingTheFileOrItsDocumentedHandling) {
             }
         }
     }
+}
+
+// Some writers fill all 11 bytes of a name and leave no NUL after it; other readers read such a
+// name whole, and so does this one: the name stops at the type byte.
+TEST_F(DbfMalformedTest, NamesOfElevenBytesWithoutEndByteAreReadWhole) {
+    QByteArray bytes = readFile(base_->filePath("base.dbf"));
+    set(bytes, 32 + 32, "CNOMBREDEUD");      // the second field's name
+    set(bytes, 32 + 4 * 32, "LACTIVOPLAN");  // the last one's, just before the terminator
+    QTemporaryDir dir;
+    writeFile(dir.filePath("long.dbf"), bytes);
+    Db db;
+    ASSERT_EQ(db.attach("long", dir.path(), "long"), "");
+    EXPECT_EQ(db.query("SELECT NPRESEN, CNOMBREDEUD, LACTIVOPLAN FROM long"),
+              (std::vector<Row>{
+                  {i(1), t("UNO"), i(1)}, {i(2), t("DOS"), i(0)}, {i(3), t("TRES"), kNull}}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace ley5127::data::dbf::testing {
 
 Db::Db(std::shared_ptr<IndexCache> indexes) : indexes_(std::move(indexes)) {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK ||
-        registerDbaseModule(db_, indexes_) != SQLITE_OK) {
+        registerDbaseModule(db_, indexes_, nullptr, ley5127::testing::kTestSettle) != SQLITE_OK) {
         throw std::runtime_error("cannot open an in-memory database with the module");
     }
 }
@@ -241,7 +241,7 @@ std::vector<Row> sorted(std::vector<Row> rows) {
 }
 
 void waitForSettledStamps() {
-    std::this_thread::sleep_for(kSettleTime + std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(ley5127::testing::kTestSettle.fine + std::chrono::milliseconds(5));
 }
 
 }  // namespace ley5127::data::dbf::testing

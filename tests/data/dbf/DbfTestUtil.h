@@ -16,6 +16,7 @@
 
 #include "data/dbf/IndexCache.h"
 #include "support/DbfFixture.h"
+#include "support/TestSettle.h"
 
 namespace ley5127::data::dbf::testing {
 
@@ -33,7 +34,8 @@ using Row = std::vector<std::string>;
 
 class Db {
   public:
-    // Its tables take their indexes from `indexes`, which other connections may share.
+    // Its tables take their indexes from `indexes`, which other connections may share, and take
+    // a file as settled by kTestSettle.
     explicit Db(std::shared_ptr<IndexCache> indexes = std::make_shared<IndexCache>());
     ~Db();
     Db(const Db&) = delete;
@@ -87,8 +89,8 @@ std::uint16_t get16(const QByteArray& bytes, int offset);
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
-// Waits until the stamps of files written just now can show a further change: until then the
-// module builds an index for each query instead of keeping it.
+// Waits until the stamps of files written just now are settled for Db (kTestSettle): until then
+// the module builds an index for each query instead of keeping it.
 void waitForSettledStamps();
 
 // The rows in order, to compare results that come in different orders.
