@@ -58,7 +58,8 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
     widgets::setFixedDialogFrame(*this, widgets::twipsSize(6270, 2295));
     placeControls();
 
-    new widgets::FieldLeaveCheck(*MskPresen_, [this] { ValidoPresentacion(); });
+    presentationLeaveCheck_ =
+        std::make_unique<widgets::FieldLeaveCheck>(*MskPresen_, [this] { ValidoPresentacion(); });
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmSolicitud::cmdSeleccionar_Click);
     connect(cmdImprimir_, &QPushButton::clicked, this, &frmSolicitud::cmdImprimir_Click);
     connect(cmdPlanDeterm_, &QPushButton::clicked, this, &frmSolicitud::cmdPlanDeterm_Click);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "application/core/SolicitudWorkflow.h"
 
@@ -21,8 +22,9 @@ class KeptPresentationList;
 }
 
 namespace ley5127::widgets {
+class FieldLeaveCheck;
 class MessageBoxes;
-}
+}  // namespace ley5127::widgets
 
 namespace ley5127::application {
 
@@ -68,6 +70,9 @@ class frmSolicitud : public QDialog {
     QPushButton* cmdPlanDeterm_;
     QPushButton* cmdImprimir_;
     QPushButton* cmdCerrar_;
+    // Declared last, so destroyed first: a field losing the focus as the window is torn down
+    // must not run a check on a window that is no longer whole.
+    std::unique_ptr<widgets::FieldLeaveCheck> presentationLeaveCheck_;
 };
 
 }  // namespace ley5127::application

@@ -102,7 +102,8 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::Coupon
     new widgets::EnterPressesButtons(*this);
 
     new KeyPreview(*this, *CmdSalir_);
-    new widgets::FieldLeaveCheck(*MskCuota_, [this] { cuotaVaciaEsCero(); });
+    cuotaLeaveCheck_ =
+        std::make_unique<widgets::FieldLeaveCheck>(*MskCuota_, [this] { cuotaVaciaEsCero(); });
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &FrmInd5127::cmdSeleccionar_Click);
     connect(CmdVistaPrevia_, &QPushButton::clicked, this,
             [this] { runCouponCommand(output::Destino::VistaPrevia); });

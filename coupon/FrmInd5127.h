@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "coupon/core/Consulta.h"
 #include "coupon/output/CouponOutput.h"
@@ -24,8 +25,9 @@ class KeptPresentationList;
 }
 
 namespace ley5127::widgets {
+class FieldLeaveCheck;
 class MessageBoxes;
-}
+}  // namespace ley5127::widgets
 
 namespace ley5127::coupon {
 
@@ -91,6 +93,9 @@ class FrmInd5127 : public QDialog {
     QLabel* Data1_;
 
     core::CouponQuery cupon_;  // the row, page rows, aImpLinea and dInteres of the last coupon
+    // Declared last, so destroyed first: a field losing the focus as the window is torn down
+    // must not run a check on a window that is no longer whole.
+    std::unique_ptr<widgets::FieldLeaveCheck> cuotaLeaveCheck_;
 };
 
 }  // namespace ley5127::coupon
