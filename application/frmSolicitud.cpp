@@ -1,5 +1,6 @@
 #include "frmSolicitud.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -38,7 +39,8 @@ QPushButton* focusTakingButton(const char* name, const QString& text, QWidget* p
 
 frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
                            core::SolicitudReports& reports, const widgets::MessageBoxes& messages,
-                           lookup::KeptPresentationList& presentations)
+                           lookup::KeptPresentationList& presentations,
+                           reads::BackgroundReads& reads)
     : QDialog(owner),
       baseDatos_(baseDatos),
       workflow_(reports),
@@ -52,21 +54,29 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
       cmdPlanDeterm_(
           focusTakingButton("cmdPlanDeterm", QStringLiteral("Planilla Determinativa"), this)),
       cmdImprimir_(focusTakingButton("cmdImprimir", QStringLiteral("&Imprimir"), this)),
-      cmdCerrar_(focusTakingButton("cmdCerrar", QStringLiteral("&Cerrar"), this)) {
+      cmdCerrar_(focusTakingButton("cmdCerrar", QStringLiteral("&Cerrar"), this)),
+      reads_(*this, reads) {
     setObjectName(QStringLiteral("frmSolicitud"));
     setWindowTitle(QStringLiteral("Impresión Solicitud de Financiación"));
     widgets::setFixedDialogFrame(*this, widgets::twipsSize(6270, 2295));
     placeControls();
 
-    presentationLeaveCheck_ =
-        std::make_unique<widgets::FieldLeaveCheck>(*MskPresen_, [this] { ValidoPresentacion(); });
+    presentationLeaveCheck_ = std::make_unique<widgets::FieldLeaveCheck>(
+        *MskPresen_, [this](Qt::FocusReason reason) { return ValidoPresentacion(reason); });
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmSolicitud::cmdSeleccionar_Click);
     connect(cmdImprimir_, &QPushButton::clicked, this, &frmSolicitud::cmdImprimir_Click);
     connect(cmdPlanDeterm_, &QPushButton::clicked, this, &frmSolicitud::cmdPlanDeterm_Click);
-    connect(cmdCerrar_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdCerrar_, &QPushButton::clicked, this, [this] {
+        if (!waitsForTheCheck(cmdCerrar_)) {
+            close();
+        }
+    });
     // Enter in the number field must not press a button behind the check's back.
     new widgets::EnterPressesButtons(*this);
 
+    // A folder linked is read ahead of the clerk, in the background.
+    connect(ubicacion_, &location::SystemLocationArea::ubicacionLista, &reads,
+            &reads::BackgroundReads::readAhead);
     // Left unplaced, the dialog opens centred on its owner, the main window; centring by the two
     // windows' sizes alone would put it near the screen's corner instead.
     ubicacion_->CargoUbicacion();
@@ -104,26 +114,79 @@ void frmSolicitud::placeControls() {
     MskPresen_->setFocus();
 }
 
-void frmSolicitud::ValidoPresentacion() {
+widgets::FieldLeaveCheck::Press frmSolicitud::ValidoPresentacion(Qt::FocusReason reason) {
+    using Press = widgets::FieldLeaveCheck::Press;
     const int nPresen = widgets::maskedNumber(*MskPresen_);
     if (nPresen <= 0) {
-        return;  // an empty or zero field keeps the presentation validated before
+        return Press::GoesOn;  // an empty or zero field keeps the presentation validated before
     }
     workflow_.forgetPresentation();
+    // The focus has already moved to the button clicked; its press waits for the check. A
+    // shortcut's click comes later by itself, and waits the same way.
+    pendiente_ = reason == Qt::MouseFocusReason
+                     ? qobject_cast<QPushButton*>(QApplication::focusWidget())
+                     : nullptr;
+    checking_ = true;
+    // No control is disabled: a button pressed meanwhile waits for the check.
+    reads_.start<std::optional<moratorium::CheckedPresentation>>(
+        {},
+        [nPresen](data::Database& db) {
+            return core::SolicitudWorkflow::readPresentation(db, nPresen);
+        },
+        [this](std::optional<moratorium::CheckedPresentation> read) {
+            presentationRead(std::move(read));
+        },
+        [this](std::exception_ptr error) {
+            checkEnded(false);
+            messages_.showCommandError(this, error);
+        });
+    connect(reads_.current(), &reads::view::ReadInProgress::cancelled, this,
+            [this] { checkEnded(false); });
+    return Press::Dropped;
+}
+
+void frmSolicitud::presentationRead(std::optional<moratorium::CheckedPresentation> read) {
     try {
-        if (const std::optional<QString> rejection = workflow_.checkPresentation(
-                core::SolicitudWorkflow::readPresentation(baseDatos_, nPresen))) {
+        if (const std::optional<QString> rejection = workflow_.checkPresentation(std::move(read))) {
+            // The message drops the press that left the field, as any message would.
+            checkEnded(false);
             messages_.showCriticalMessage(this, *rejection);
             return;
         }
         txtcApyNom_->setText(workflow_.presentation()->row.cApyNom.toString());
     } catch (const std::exception& error) {
         // A failure after the row was read leaves that row validated.
+        checkEnded(false);
         messages_.showCommandError(this, error);
+        return;
+    }
+    checkEnded(true);
+}
+
+bool frmSolicitud::waitsForTheCheck(QPushButton* button) {
+    if (!checking_) {
+        return false;
+    }
+    pendiente_ = button;
+    return true;
+}
+
+void frmSolicitud::checkEnded(bool accepted) {
+    checking_ = false;
+    const QPointer<QPushButton> pressed = std::exchange(pendiente_, nullptr);
+    if (accepted && pressed) {
+        pressed->click();
     }
 }
 
+QList<QWidget*> frmSolicitud::printCommands() const {
+    return {cmdSeleccionar_, cmdPlanDeterm_, cmdImprimir_};
+}
+
 void frmSolicitud::cmdSeleccionar_Click() {
+    if (waitsForTheCheck(cmdSeleccionar_)) {
+        return;
+    }
     widgets::WindowBusyPointer busy(*this);
     const lookup::clsBuscaPresenta elegida =
         lookup::BuscoPresentacion(baseDatos_, presentations_, messages_, this);
@@ -134,36 +197,56 @@ void frmSolicitud::cmdSeleccionar_Click() {
 }
 
 void frmSolicitud::cmdImprimir_Click() {
+    if (waitsForTheCheck(cmdImprimir_)) {
+        return;
+    }
     // The validated row, not the field: the field may have been cleared or set to 0 since, which
     // keeps the earlier presentation in effect.
     const moratorium::CheckedPresentation* presentation = workflow_.presentation();
     if (presentation == nullptr) {
         return;
     }
-    widgets::WindowBusyPointer busy(*this);
-    try {
-        workflow_.showApplicationForm(
-            core::SolicitudWorkflow::readApplicationForm(baseDatos_, *presentation), this);
-    } catch (const std::exception& error) {
-        messages_.showCommandError(this, error);
-    }
+    reads_.start<core::ApplicationForm>(
+        printCommands(),
+        [presentation = *presentation](data::Database& db) {
+            return core::SolicitudWorkflow::readApplicationForm(db, presentation);
+        },
+        [this](const core::ApplicationForm& form) {
+            try {
+                widgets::WindowBusyPointer busy(*this);
+                workflow_.showApplicationForm(form, this);
+            } catch (const std::exception& error) {
+                messages_.showCommandError(this, error);
+            }
+        },
+        [this](std::exception_ptr error) { messages_.showCommandError(this, error); });
 }
 
 void frmSolicitud::cmdPlanDeterm_Click() {
+    if (waitsForTheCheck(cmdPlanDeterm_)) {
+        return;
+    }
     const moratorium::CheckedPresentation* presentation = workflow_.presentation();
     if (presentation == nullptr) {
         return;
     }
-    widgets::WindowBusyPointer busy(*this);
-    try {
-        if (const std::optional<QString> problem = workflow_.showDeterminationSheet(
-                core::SolicitudWorkflow::readDeterminationSheet(baseDatos_, presentation->row),
-                this)) {
-            messages_.showCriticalMessage(this, *problem);
-        }
-    } catch (const std::exception& error) {
-        messages_.showCommandError(this, error);
-    }
+    reads_.start<core::DeterminationSheet>(
+        printCommands(),
+        [row = presentation->row](data::Database& db) {
+            return core::SolicitudWorkflow::readDeterminationSheet(db, row);
+        },
+        [this](const core::DeterminationSheet& sheet) {
+            try {
+                widgets::WindowBusyPointer busy(*this);
+                if (const std::optional<QString> problem =
+                        workflow_.showDeterminationSheet(sheet, this)) {
+                    messages_.showCriticalMessage(this, *problem);
+                }
+            } catch (const std::exception& error) {
+                messages_.showCommandError(this, error);
+            }
+        },
+        [this](std::exception_ptr error) { messages_.showCommandError(this, error); });
 }
 
 void frmSolicitud::keyPressEvent(QKeyEvent* event) {
@@ -176,6 +259,8 @@ void frmSolicitud::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmSolicitud::closeEvent(QCloseEvent* event) {
+    reads_.cancel();
+    checkEnded(false);
     workflow_.forgetPresentation();
     QDialog::closeEvent(event);
 }

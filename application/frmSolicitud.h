@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 #include "application/core/SolicitudWorkflow.h"
+#include "reads/view/WindowReads.h"
+#include "widgets/FieldLeaveCheck.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -22,7 +25,6 @@ class KeptPresentationList;
 }
 
 namespace ley5127::widgets {
-class FieldLeaveCheck;
 class MessageBoxes;
 }  // namespace ley5127::widgets
 
@@ -37,10 +39,11 @@ class frmSolicitud : public QDialog {
 
   public:
     // Loading the window runs the location start-up, so it may show the location message.
-    // presentations: the run's search list, for the search dialog.
+    // presentations: the run's search list, for the search dialog. The moratorium tables are
+    // read on `reads`' thread.
     frmSolicitud(data::Database& baseDatos, QWidget* owner, core::SolicitudReports& reports,
-                 const widgets::MessageBoxes& messages,
-                 lookup::KeptPresentationList& presentations);
+                 const widgets::MessageBoxes& messages, lookup::KeptPresentationList& presentations,
+                 reads::BackgroundReads& reads);
     ~frmSolicitud() override;
 
     // The validated presentation, or null.
@@ -52,8 +55,16 @@ class frmSolicitud : public QDialog {
 
   private:
     void placeControls();
-    // The presentation check, run as the number field loses the focus.
-    void ValidoPresentacion();
+    // The presentation check, run as the number field loses the focus: its read starts, and the
+    // button clicked to leave the field, or any button pressed while the check reads, is pressed
+    // once the check accepted the presentation (a message drops it, as it drops a click).
+    widgets::FieldLeaveCheck::Press ValidoPresentacion(Qt::FocusReason reason);
+    void presentationRead(std::optional<moratorium::CheckedPresentation> read);
+    // True, keeping the button for later, while the check reads.
+    bool waitsForTheCheck(QPushButton* button);
+    void checkEnded(bool accepted);
+    // The buttons that start a read of their own.
+    QList<QWidget*> printCommands() const;
     void cmdSeleccionar_Click();
     void cmdImprimir_Click();
     void cmdPlanDeterm_Click();
@@ -70,6 +81,9 @@ class frmSolicitud : public QDialog {
     QPushButton* cmdPlanDeterm_;
     QPushButton* cmdImprimir_;
     QPushButton* cmdCerrar_;
+    reads::view::WindowReads reads_;
+    bool checking_ = false;
+    QPointer<QPushButton> pendiente_;  // pressed while the check read
     // Declared last, so destroyed first: a field losing the focus as the window is torn down
     // must not run a check on a window that is no longer whole.
     std::unique_ptr<widgets::FieldLeaveCheck> presentationLeaveCheck_;

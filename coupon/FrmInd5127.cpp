@@ -70,7 +70,7 @@ QString mensajeDeError(const std::exception_ptr& error) {
 
 FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output,
                        const widgets::MessageBoxes& messages,
-                       lookup::KeptPresentationList& presentations)
+                       lookup::KeptPresentationList& presentations, reads::BackgroundReads& reads)
     : QDialog(owner),
       baseDatos_(baseDatos),
       output_(std::move(output)),
@@ -92,7 +92,8 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::Coupon
       CmdSalir_(boldCommandButton("CmdSalir", QStringLiteral("&Salir"), comandos_)),
       CmdTalonario_(boldCommandButton("CmdTalonario", QStringLiteral("&Talonario"), entradas_)),
       picPDF_(new QLabel(this)),
-      Data1_(new QLabel(QStringLiteral("Data1"), this)) {
+      Data1_(new QLabel(QStringLiteral("Data1"), this)),
+      reads_(*this, reads) {
     setObjectName(QStringLiteral("FrmInd5127"));
     setWindowTitle(QStringLiteral("Impresión Cuota Moratoria  5127/01"));
     widgets::setFixedDialogFrame(*this, widgets::twipsSize(6000, 3015));
@@ -125,6 +126,9 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::Coupon
     connect(CmdNew_, &QPushButton::clicked, this, &FrmInd5127::CmdNew_Click);
     connect(CmdSalir_, &QPushButton::clicked, this, &QWidget::close);
 
+    // A folder linked is read ahead of the clerk, in the background.
+    connect(ubicacion_, &location::SystemLocationArea::ubicacionLista, &reads,
+            &reads::BackgroundReads::readAhead);
     // Left unplaced, the dialog opens centred on its owner, the main window.
     ubicacion_->CargoUbicacion();
 }
@@ -207,17 +211,6 @@ bool FrmInd5127::ValidoPresen() {
     return false;
 }
 
-bool FrmInd5127::ValidoCuota() {
-    const std::optional<core::CuotaRechazada> rechazo =
-        core::ValidoCuota(baseDatos_, nPresen(), nCuota());
-    if (!rechazo) {
-        return true;
-    }
-    messages_.showCriticalMessage(this, rechazo->mensaje);
-    (rechazo->foco == core::CuotaRechazada::Campo::Cuota ? MskCuota_ : MskPresen_)->setFocus();
-    return false;
-}
-
 void FrmInd5127::HabilitoControl(bool flag) {
     for (QWidget* control : std::initializer_list<QWidget*>{CmdImprime_, CmdVistaPrevia_,
                                                             MskPresen_, MskCuota_, mskFecha_}) {
@@ -225,40 +218,96 @@ void FrmInd5127::HabilitoControl(bool flag) {
     }
 }
 
-void FrmInd5127::Consulta(output::Destino pDestino) {
-    cupon_ = core::Consulta(baseDatos_, nPresen(), nCuota());
-    output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
-                        [this] { messages_.showBarcodeFailure(this); });
-}
-
-bool FrmInd5127::ValidoNumeros() {
+bool FrmInd5127::ValidoPresentacion() {
     cuotaVaciaEsCero();
-    return ValidoPresen() && ValidoCuota();
+    return ValidoPresen();
 }
 
-void FrmInd5127::runCouponCommand(output::Destino pDestino) {
+void FrmInd5127::ValidoCuota(const core::CuotaRechazada& rechazo) {
+    messages_.showCriticalMessage(this, rechazo.mensaje);
+    (rechazo.foco == core::CuotaRechazada::Campo::Cuota ? MskCuota_ : MskPresen_)->setFocus();
+}
+
+QList<QWidget*> FrmInd5127::commands() const {
+    return {CmdVistaPrevia_, CmdImprime_, CmdTalonario_, CmdNew_,
+            cmdSeleccionar_, MskPresen_,  MskCuota_};
+}
+
+void FrmInd5127::commandFailed(const std::exception_ptr& error) {
     try {
-        if (!ValidoNumeros()) {
-            return;
-        }
-        if (pDestino == output::Destino::Impresora) {
-            HabilitoControl(false);
-        }
-        // Show the disabled entries before the work starts; a repaint, unlike running the event
-        // loop, cannot start a second command meanwhile.
-        repaint();
-        const widgets::WindowBusyPointer busy(*this);
-        Consulta(pDestino);
+        std::rethrow_exception(error);
+    } catch (const output::CuotaFallida& falla) {
+        messages_.showCriticalMessage(
+            this, QStringLiteral("Cuota %1: ").arg(falla.nCuota()) + mensajeDeError(falla.causa()));
     } catch (const std::exception&) {
         messages_.showCriticalMessage(this, mensajeDeError(std::current_exception()));
     }
 }
 
-void FrmInd5127::runBookletCommand(output::CopiasTalonario copias) {
+void FrmInd5127::runCouponCommand(output::Destino pDestino) {
+    if (reads_.running() || !ValidoPresentacion()) {
+        return;
+    }
+    const int presen = nPresen();
+    const int cuota = nCuota();
+    reads_.start<core::CouponRead>(
+        commands(),
+        [presen, cuota](data::Database& db) { return core::readCoupon(db, presen, cuota); },
+        [this, pDestino](core::CouponRead leido) { couponRead(pDestino, std::move(leido)); },
+        [this](std::exception_ptr error) { commandFailed(error); });
+}
+
+void FrmInd5127::couponRead(output::Destino pDestino, core::CouponRead leido) {
+    if (leido.rechazo) {
+        ValidoCuota(*leido.rechazo);
+        return;
+    }
     try {
-        if (!ValidoNumeros()) {
-            return;
+        if (pDestino == output::Destino::Impresora) {
+            HabilitoControl(false);
         }
+        // Show the disabled entries before the copies are made; a repaint, unlike running the
+        // event loop, cannot start a second command meanwhile.
+        repaint();
+        const widgets::WindowBusyPointer busy(*this);
+        cupon_ = std::move(leido.cupon);
+        output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
+                            [this] { messages_.showBarcodeFailure(this); });
+    } catch (const std::exception&) {
+        commandFailed(std::current_exception());
+    }
+}
+
+void FrmInd5127::runBookletCommand(output::CopiasTalonario copias) {
+    if (reads_.running() || !ValidoPresentacion()) {
+        return;
+    }
+    const int presen = nPresen();
+    const int desde = nCuota();
+    // The numbers are checked as the single command checks them, then every coupon is read.
+    using Leido = std::pair<std::optional<core::CuotaRechazada>, std::vector<output::CuotaLeida>>;
+    reads_.start<Leido>(
+        commands(),
+        [presen, desde](data::Database& db) {
+            Leido leido{core::ValidoCuota(db, presen, desde), {}};
+            if (!leido.first) {
+                leido.second = output::readBooklet(db, presen, desde);
+            }
+            return leido;
+        },
+        [this, copias](Leido leido) {
+            if (leido.first) {
+                ValidoCuota(*leido.first);
+            } else {
+                bookletRead(copias, leido.second);
+            }
+        },
+        [this](std::exception_ptr error) { commandFailed(error); });
+}
+
+void FrmInd5127::bookletRead(output::CopiasTalonario copias,
+                             const std::vector<output::CuotaLeida>& cuotas) {
+    try {
         // Window-modal: the clerk can cancel, the window repaints, and no command starts
         // meanwhile.
         QProgressDialog progreso(QStringLiteral("Preparando los cupones del plan..."),
@@ -269,18 +318,15 @@ void FrmInd5127::runBookletCommand(output::CopiasTalonario copias) {
         progreso.setMinimumDuration(0);
         const widgets::WindowBusyPointer busy(*this);
         output_.SalidaTalonario(
-            baseDatos_, nPresen(), nCuota(), copias, ChkInt_->isChecked(), this,
+            baseDatos_, cuotas, copias, ChkInt_->isChecked(), this,
             [this] { messages_.showBarcodeFailure(this); },
             [&progreso](int hechas, int total) {
                 progreso.setMaximum(total);
                 progreso.setValue(hechas);
                 return !progreso.wasCanceled();
             });
-    } catch (const output::CuotaFallida& falla) {
-        messages_.showCriticalMessage(
-            this, QStringLiteral("Cuota %1: ").arg(falla.nCuota()) + mensajeDeError(falla.causa()));
     } catch (const std::exception&) {
-        messages_.showCriticalMessage(this, mensajeDeError(std::current_exception()));
+        commandFailed(std::current_exception());
     }
 }
 
@@ -300,6 +346,7 @@ void FrmInd5127::CmdNew_Click() {
 }
 
 void FrmInd5127::closeEvent(QCloseEvent* event) {
+    reads_.cancel();
     cupon_ = {};
     QDialog::closeEvent(event);
 }

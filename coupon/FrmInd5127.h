@@ -3,8 +3,13 @@
 #include <QDialog>
 #include <memory>
 
+#include <exception>
+#include <vector>
+
 #include "coupon/core/Consulta.h"
+#include "coupon/core/CouponRead.h"
 #include "coupon/output/CouponOutput.h"
+#include "reads/view/WindowReads.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -39,9 +44,12 @@ class FrmInd5127 : public QDialog {
 
   public:
     // Loading the window runs the location start-up, so it may show the location message.
-    // presentations: the run's search list, for the search dialog.
+    // presentations: the run's search list, for the search dialog. The moratorium tables are
+    // read on `reads`' thread; baseDatos is the local database the coupon's barcodes are
+    // stored in.
     FrmInd5127(data::Database& baseDatos, QWidget* owner, output::CouponOutput output,
-               const widgets::MessageBoxes& messages, lookup::KeptPresentationList& presentations);
+               const widgets::MessageBoxes& messages, lookup::KeptPresentationList& presentations,
+               reads::BackgroundReads& reads);
     ~FrmInd5127() override;
 
     // The coupon of the last command, or none.
@@ -60,13 +68,21 @@ class FrmInd5127 : public QDialog {
     void cuotaVaciaEsCero();
 
     bool ValidoPresen();
-    bool ValidoCuota();
+    // Shows why the numbers were refused and sends the clerk to the box to mend.
+    void ValidoCuota(const core::CuotaRechazada& rechazo);
     void HabilitoControl(bool flag);
-    void Consulta(output::Destino pDestino);
     void runCouponCommand(output::Destino pDestino);
+    // The coupon read: a refusal of the numbers is shown, a coupon goes out.
+    void couponRead(output::Destino pDestino, core::CouponRead leido);
     void runBookletCommand(output::CopiasTalonario copias);
-    // Checks the numbers as both coupon commands do; false when a check refused them.
-    bool ValidoNumeros();
+    void bookletRead(output::CopiasTalonario copias, const std::vector<output::CuotaLeida>& cuotas);
+    // What would start another command or change its numbers: disabled while one reads.
+    QList<QWidget*> commands() const;
+    // Shows the error that stopped a command.
+    void commandFailed(const std::exception_ptr& error);
+    // Checks what both coupon commands check before reading: false when the presentation box
+    // is refused.
+    bool ValidoPresentacion();
 
     void cmdSeleccionar_Click();
     void CmdNew_Click();
@@ -93,6 +109,7 @@ class FrmInd5127 : public QDialog {
     QLabel* Data1_;
 
     core::CouponQuery cupon_;  // the row, page rows, aImpLinea and dInteres of the last coupon
+    reads::view::WindowReads reads_;
     // Declared last, so destroyed first: a field losing the focus as the window is torn down
     // must not run a check on a window that is no longer whole.
     std::unique_ptr<widgets::FieldLeaveCheck> cuotaLeaveCheck_;

@@ -12,6 +12,7 @@
 #include "data/dbf/FileReads.h"
 #include "data/dbf/IndexCache.h"
 #include "data/dbf/IndexStore.h"
+#include "data/dbf/PassWatch.h"
 
 namespace ley5127::data {
 
@@ -37,6 +38,13 @@ DbError cannotOpen(const QString& path) {
                                                                : engineError(db, rc);
     sqlite3_close(db);
     throw error;
+}
+
+constexpr int kStepsBetweenStopChecks = 1000;
+
+int stopWhenAsked(void* watch) {
+    const auto& w = *static_cast<const dbf::PassWatch*>(watch);
+    return w.stopRequested && w.stopRequested() ? 1 : 0;
 }
 
 }  // namespace
@@ -88,18 +96,22 @@ std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milli
             QStringLiteral("La base de datos '%1' está dañada: no contiene tablas.").arg(path));
     }
     auto reads = std::make_shared<dbf::FileReads>(settle);
+    auto watch = std::make_shared<dbf::PassWatch>();
     if (!indexes) {
         indexes = std::make_shared<dbf::IndexCache>();
     }
     rc = registerSqlFunctions(db);
     if (rc == SQLITE_OK) {
-        rc = dbf::registerDbaseModule(db, indexes, reads);
+        rc = dbf::registerDbaseModule(db, indexes, reads, {}, watch);
     }
+    // Between the steps of any statement, so that a long scan stops as soon as it is asked to.
+    sqlite3_progress_handler(db, kStepsBetweenStopChecks, stopWhenAsked, watch.get());
     if (rc != SQLITE_OK) {
         failOpen(db, rc, path);
     }
-    std::unique_ptr<Database> database(
-        new Database(db, path, std::make_unique<ReadRetry>(std::move(reads)), std::move(indexes)));
+    std::unique_ptr<Database> database(new Database(db, path,
+                                                    std::make_unique<ReadRetry>(std::move(reads)),
+                                                    std::move(indexes), std::move(watch)));
     database->tableDefs_->attachAll();
     return database;
 }
@@ -109,11 +121,12 @@ std::shared_ptr<dbf::IndexCache> Database::userIndexCache() {
 }
 
 Database::Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry,
-                   std::shared_ptr<dbf::IndexCache> indexes)
+                   std::shared_ptr<dbf::IndexCache> indexes, std::shared_ptr<dbf::PassWatch> watch)
     : db_(db),
       path_(std::move(path)),
       retry_(std::move(retry)),
       indexes_(std::move(indexes)),
+      watch_(std::move(watch)),
       tableDefs_(std::make_unique<TableDefs>(db, *retry_)) {}
 
 Database::~Database() {

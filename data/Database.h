@@ -21,7 +21,8 @@ namespace ley5127::data {
 
 namespace dbf {
 class IndexCache;
-}
+struct PassWatch;
+}  // namespace dbf
 
 // The one open local database. Every value typed by the user reaches SQL as a bound parameter.
 class Database {
@@ -80,13 +81,18 @@ class Database {
     const dbf::SettleTimes& settleTimes() const { return retry_->settle(); }
     // The cache of this connection's dBASE tables (tests and benchmarks read its figures).
     dbf::IndexCache& indexCache() const { return *indexes_; }
+    // The same, for another connection to share (one of another thread).
+    std::shared_ptr<dbf::IndexCache> sharedIndexCache() const { return indexes_; }
+    // What this connection's long reads report and obey (data/dbf/PassWatch.h): set only by
+    // the thread that uses the connection. A stop fails the statement with Interrupted.
+    dbf::PassWatch& passWatch() { return *watch_; }
 
     sqlite3* handle() const { return db_; }
     const QString& path() const { return path_; }
 
   private:
     Database(sqlite3* db, QString path, std::unique_ptr<ReadRetry> retry,
-             std::shared_ptr<dbf::IndexCache> indexes);
+             std::shared_ptr<dbf::IndexCache> indexes, std::shared_ptr<dbf::PassWatch> watch);
     std::unique_ptr<Recordset> makeRecordset(const QString& sql, RecordsetKind kind,
                                              const QVariantList& params);
 
@@ -94,6 +100,7 @@ class Database {
     QString path_;
     std::unique_ptr<ReadRetry> retry_;
     std::shared_ptr<dbf::IndexCache> indexes_;
+    std::shared_ptr<dbf::PassWatch> watch_;
     std::unique_ptr<TableDefs> tableDefs_;
 };
 

@@ -20,6 +20,7 @@ constexpr int MalformedTable = 3051;    // a linked dBASE file that cannot be re
 constexpr int FileBeingWritten = 3045;  // a linked dBASE file that did not settle while read
 constexpr int DatabaseDamaged = 3049;   // the local database file is corrupt
 constexpr int DatabaseBusy = 3050;      // another program holds the local database locked
+constexpr int Interrupted = 3009;       // a read stopped at the user's request (SQLITE_INTERRUPT)
 constexpr int EngineBase = 3000;        // other engine errors: EngineBase + SQLite's primary code
 }  // namespace ErrorNumber
 

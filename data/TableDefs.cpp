@@ -128,6 +128,7 @@ void TableDefs::append(const TableDef& def) {
                              .arg(kLinkTable),
                          {def.name, def.connect, def.sourceTableName}, attachFailures());
         insert.step();
+        attached_.append(def);
     } catch (const DbError&) {
         const QByteArray drop =
             QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quotedIdentifier(def.name)).toUtf8();
@@ -152,15 +153,16 @@ void TableDefs::remove(const QString& name) {
     std::erase_if(failures_, [&name](const auto& failure) {
         return failure.first.compare(name, Qt::CaseInsensitive) == 0;
     });
+    attached_.removeIf(
+        [&name](const TableDef& def) { return def.name.compare(name, Qt::CaseInsensitive) == 0; });
     refresh();
 }
 
-void TableDefs::attachAll() {
-    failures_.clear();
-    if (!linkTableExists(db_)) {
-        return;
-    }
+QList<TableDef> TableDefs::storedDefs() const {
     QList<TableDef> stored;
+    if (!linkTableExists(db_)) {
+        return stored;
+    }
     Statement rows(db_,
                    QStringLiteral("SELECT Name, Connect, SourceTableName FROM %1 ORDER BY rowid")
                        .arg(kLinkTable),
@@ -172,6 +174,27 @@ void TableDefs::attachAll() {
         };
         stored.append(TableDef{text(0), text(1), text(2)});
     }
+    return stored;
+}
+
+bool TableDefs::followStored() {
+    if (storedDefs() == attached_) {
+        return false;
+    }
+    for (const TableDef& def : attached_) {
+        const QByteArray drop =
+            QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quotedIdentifier(def.name)).toUtf8();
+        sqlite3_exec(db_, drop.constData(), nullptr, nullptr, nullptr);
+    }
+    attachAll();
+    refresh();
+    return true;
+}
+
+void TableDefs::attachAll() {
+    failures_.clear();
+    const QList<TableDef> stored = storedDefs();
+    attached_ = stored;
     for (const TableDef& def : stored) {
         try {
             attach(def);

@@ -20,6 +20,7 @@ struct TableDef {
     QString name;
     QString connect;
     QString sourceTableName;
+    bool operator==(const TableDef&) const = default;
 };
 
 // The database's table definitions: its own tables and the linked ones. Linked definitions
@@ -38,6 +39,10 @@ class TableDefs {
 
     // Attaches every stored definition; those whose files cannot be read stay listed.
     void attachAll();
+    // Attaches the stored definitions again when another connection changed them since they
+    // were attached here (a folder linked by the window while this connection read for it);
+    // true when it did.
+    bool followStored();
     // The file a linked definition reads; empty when name is not linked or its file is gone.
     QString linkedFile(const QString& name) const;
     // Why a stored definition could not be attached at open; null when it is attached.
@@ -47,11 +52,13 @@ class TableDefs {
 
   private:
     void attach(const TableDef& def);
+    QList<TableDef> storedDefs() const;
 
     sqlite3* db_;
     ReadRetry& retry_;
     QStringList names_;
     std::vector<std::pair<QString, DbError>> failures_;
+    QList<TableDef> attached_;  // the stored definitions as attachAll found them
 };
 
 }  // namespace ley5127::data

@@ -78,6 +78,7 @@ void SystemLocationArea::CargoUbicacion() {
         return;
     }
     CmdVincular_->setEnabled(false);
+    emit ubicacionLista();
 }
 
 void SystemLocationArea::muestroCamino(const QString& camino) {
@@ -112,6 +113,7 @@ void SystemLocationArea::Vincular() {
         return;
     }
     CmdVincular_->setEnabled(false);
+    emit ubicacionLista();
 }
 
 void SystemLocationArea::informoFallaVinculo(const data::DbError& falla) {

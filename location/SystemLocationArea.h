@@ -45,6 +45,10 @@ class SystemLocationArea : public QWidget {
     // The data folder of the last start-up or link.
     const QString& rutaDatos() const { return rutaDatos_; }
 
+  signals:
+    // The six tables are linked from a valid folder (at the start-up or by "Vincular").
+    void ubicacionLista();
+
   private:
     // Puts a folder in the box showing its beginning, as a long path is read from the left.
     void muestroCamino(const QString& camino);

@@ -98,4 +98,8 @@ QString planInstalmentsFrom() {
         "SELECT nCuota FROM t591Cuo WHERE nPresen = ?1 AND nCuota >= ?2 ORDER BY nCuota");
 }
 
+QString firstPresentation() {
+    return QStringLiteral("SELECT nPresen FROM t591Pres LIMIT 1");
+}
+
 }  // namespace ley5127::moratorium::queries

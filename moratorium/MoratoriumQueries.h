@@ -27,5 +27,7 @@ QString couponDownPayment();
 
 // The instalments of presentation ?1 in t591Cuo numbered ?2 and up, in order (column nCuota).
 QString planInstalmentsFrom();
+// The first presentation of the file, in the file's order.
+QString firstPresentation();
 
 }  // namespace ley5127::moratorium::queries

@@ -76,4 +76,12 @@ std::vector<int> planInstalmentsFrom(data::Database& db, int nPresen, int desde)
     return cuotas;
 }
 
+std::optional<int> firstPresentation(data::Database& db) {
+    const auto rows = db.openRecordset(queries::firstPresentation(), data::RecordsetKind::Snapshot);
+    if (rows->eof()) {
+        return std::nullopt;
+    }
+    return rows->field(QStringLiteral("nPresen")).toInt();
+}
+
 }  // namespace ley5127::moratorium

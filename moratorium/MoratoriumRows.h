@@ -63,4 +63,8 @@ CouponData openCoupon(data::Database& db, int nPresen, int nCuota);
 // The instalments of presentation nPresen in t591Cuo numbered desde and up, in order.
 std::vector<int> planInstalmentsFrom(data::Database& db, int nPresen, int desde);
 
+// The number of the first presentation of t591Pres, reading only its first record; none when the
+// table is empty.
+std::optional<int> firstPresentation(data::Database& db);
+
 }  // namespace ley5127::moratorium

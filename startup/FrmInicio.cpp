@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 
 #include "application/frmSolicitud.h"
 #include "coupon/FrmInd5127.h"
+#include "reads/BackgroundReads.h"
 #include "widgets/TwipsToPixels.h"
 
 namespace ley5127::startup {
@@ -35,12 +37,13 @@ FrmInicio::FrmInicio(data::Database& baseDatos,
                      application::core::SolicitudReports& solicitudReports,
                      const coupon::output::CouponOutput& couponOutput,
                      const widgets::MessageBoxes& messages,
-                     lookup::KeptPresentationList& presentations)
+                     lookup::KeptPresentationList& presentations, reads::BackgroundReads& reads)
     : baseDatos_(baseDatos),
       solicitudReports_(solicitudReports),
       couponOutput_(couponOutput),
       messages_(messages),
-      presentations_(presentations) {
+      presentations_(presentations),
+      reads_(reads) {
     setObjectName(QStringLiteral("FrmInicio"));
     setWindowTitle(QStringLiteral("Plan Facilidades de Pago Ley 5127/01"));
     setCentralWidget(makeBackground(this));
@@ -55,6 +58,14 @@ FrmInicio::FrmInicio(data::Database& baseDatos,
     connect(addMenuItem(*impresiones, "mnuSalir", QStringLiteral("&Salir")), &QAction::triggered,
             this, &QWidget::close);
 
+    connect(&reads_, &reads::BackgroundReads::readingAhead, this, [this](bool running) {
+        if (running) {
+            statusBar()->showMessage(kReadingAheadText);
+        } else if (QStatusBar* status = findChild<QStatusBar*>()) {
+            status->clearMessage();
+        }
+    });
+
     const QRect screenArea = screen()->availableGeometry();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                     widgets::twipsSize(6735, 4335), screenArea));
@@ -68,12 +79,12 @@ QAction* FrmInicio::addMenuItem(QMenu& menu, const char* name, const QString& ca
 
 void FrmInicio::mnuSol5127_Click() {
     application::frmSolicitud ventana(baseDatos_, this, solicitudReports_, messages_,
-                                      presentations_);
+                                      presentations_, reads_);
     ventana.exec();
 }
 
 void FrmInicio::mnuCuota5127_Click() {
-    coupon::FrmInd5127 ventana(baseDatos_, this, couponOutput_, messages_, presentations_);
+    coupon::FrmInd5127 ventana(baseDatos_, this, couponOutput_, messages_, presentations_, reads_);
     ventana.exec();
 }
 

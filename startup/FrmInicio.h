@@ -20,6 +20,10 @@ namespace ley5127::lookup {
 class KeptPresentationList;
 }
 
+namespace ley5127::reads {
+class BackgroundReads;
+}
+
 namespace ley5127::widgets {
 class MessageBoxes;
 }
@@ -33,9 +37,14 @@ class FrmInicio : public QMainWindow {
     Q_OBJECT
 
   public:
+    // While reads ahead run, the status line says so.
     FrmInicio(data::Database& baseDatos, application::core::SolicitudReports& solicitudReports,
               const coupon::output::CouponOutput& couponOutput,
-              const widgets::MessageBoxes& messages, lookup::KeptPresentationList& presentations);
+              const widgets::MessageBoxes& messages, lookup::KeptPresentationList& presentations,
+              reads::BackgroundReads& reads);
+
+    static inline const QString kReadingAheadText =
+        QStringLiteral("Preparando los datos de la moratoria…");
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +59,7 @@ class FrmInicio : public QMainWindow {
     const coupon::output::CouponOutput& couponOutput_;
     const widgets::MessageBoxes& messages_;
     lookup::KeptPresentationList& presentations_;
+    reads::BackgroundReads& reads_;
 };
 
 }  // namespace ley5127::startup

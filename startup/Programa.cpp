@@ -6,6 +6,7 @@
 #include "StateFolderCheck.h"
 #include "common/ProgramFolders.h"
 #include "coupon/core/AcuerdoMancha.h"
+#include "startup/AheadReads.h"
 #include "widgets/ProgramFont.h"
 
 namespace ley5127::startup {
@@ -38,10 +39,13 @@ bool Main(Programa& programa, const QString& stateFolder) {
     } catch (const std::exception& error) {
         programa.messages.showCommandError(nullptr, error);
     }
+    programa.reads = reads::BackgroundReads::sharing(*programa.BaseDatos);
+    programa.reads->setAheadReads(aheadReads());
     programa.inicio = std::make_unique<FrmInicio>(*programa.BaseDatos, programa.solicitudReports,
                                                   programa.couponOutput, programa.messages,
-                                                  programa.presentations);
+                                                  programa.presentations, *programa.reads);
     programa.inicio->show();
+    programa.reads->readAhead();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "coupon/output/PrinterCouponDevice.h"
 #include "data/Database.h"
 #include "lookup/KeptPresentationList.h"
+#include "reads/BackgroundReads.h"
 #include "report/preview/PreviewHooks.h"
 #include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageBoxes.h"
@@ -44,12 +45,16 @@ class Programa {
     // user's cache folder, between runs.
     const std::shared_ptr<data::dbf::IndexCache> indexes;
     std::unique_ptr<data::Database> BaseDatos;
+    // The reads of the moratorium tables, on a thread and connection of their own, over the same
+    // local database and indexes.
+    std::unique_ptr<reads::BackgroundReads> reads;
     std::unique_ptr<FrmInicio> inicio;
 };
 
 // Start-up: opens the local database of the state folder, the folder the program writes in (the
 // program folder of a development build), with the program's indexes, makes mancha.bmp agree
-// with the Manchas row and shows the main window, handing it the program's parts. Returns false
+// with the Manchas row, starts the reads' thread and shows the main window, handing it the
+// program's parts; then reads ahead (startup/AheadReads.h) in the background. Returns false
 // when the database cannot be opened or this user could not write it; the message has then been
 // shown and no window.
 bool Main(Programa& programa, const QString& stateFolder);

@@ -37,6 +37,12 @@ class PressDropper : public QObject {
 }  // namespace
 
 FieldLeaveCheck::FieldLeaveCheck(QWidget& field, std::function<void()> check)
+    : FieldLeaveCheck(field, [check = std::move(check)](Qt::FocusReason) {
+          check();
+          return Press::GoesOn;
+      }) {}
+
+FieldLeaveCheck::FieldLeaveCheck(QWidget& field, std::function<Press(Qt::FocusReason)> check)
     : QObject(&field), field_(field), check_(std::move(check)) {
     field_.installEventFilter(this);
 }
@@ -53,19 +59,19 @@ bool FieldLeaveCheck::eventFilter(QObject* watched, QEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
         return false;
     }
-    if (checkBlockedTheWindow() && reason == Qt::MouseFocusReason) {
+    if (checkHoldsThePress(reason) && reason == Qt::MouseFocusReason) {
         new PressDropper(*field_.window());
     }
     return false;
 }
 
-bool FieldLeaveCheck::checkBlockedTheWindow() {
+bool FieldLeaveCheck::checkHoldsThePress(Qt::FocusReason reason) {
     QWidget* window = field_.window();
     windowBlocked_ = false;
     window->installEventFilter(this);
-    check_();
+    const Press press = check_(reason);
     window->removeEventFilter(this);
-    return windowBlocked_;
+    return windowBlocked_ || press == Press::Dropped;
 }
 
 }  // namespace ley5127::widgets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <Qt>
 #include <functional>
 
 class QWidget;
@@ -15,19 +16,27 @@ namespace ley5127::widgets {
 // A click moves the focus when the mouse button goes down, so the check runs inside that press.
 // If the check shows a modal message, the button's release goes to the message box; the press
 // is then dropped, as the clicked button would otherwise stay held down with no click to come.
+// A check that only starts (its read runs on another thread) may have the press dropped too, and
+// press the button itself once it has ended.
 class FieldLeaveCheck : public QObject {
   public:
+    // What becomes of the press that moved the focus, if a press did.
+    enum class Press { GoesOn, Dropped };
+
     FieldLeaveCheck(QWidget& field, std::function<void()> check);
+    // check: told how the focus left.
+    FieldLeaveCheck(QWidget& field, std::function<Press(Qt::FocusReason)> check);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Runs the check; true when a modal window blocked the field's window meanwhile.
-    bool checkBlockedTheWindow();
+    // Runs the check; true when it dropped the press or a modal window blocked the field's
+    // window meanwhile.
+    bool checkHoldsThePress(Qt::FocusReason reason);
 
     QWidget& field_;
-    std::function<void()> check_;
+    std::function<Press(Qt::FocusReason)> check_;
     bool windowBlocked_ = false;
 };
 

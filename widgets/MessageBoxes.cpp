@@ -39,6 +39,14 @@ void MessageBoxes::showCommandError(QWidget* parent, const std::exception& error
     showCriticalMessage(parent, commandErrorText(error));
 }
 
+void MessageBoxes::showCommandError(QWidget* parent, const std::exception_ptr& error) const {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        showCommandError(parent, caught);
+    }
+}
+
 void MessageBoxes::present(const MessageBoxRequest& request) const {
     QMessageBox box(request.icon, request.title, request.text, QMessageBox::Ok, request.parent);
     box.exec();

@@ -46,6 +46,8 @@ class MessageBoxes {
     void showBarcodeFailure(QWidget* parent) const;
     // The critical box every window shows for an error caught by one of its commands.
     void showCommandError(QWidget* parent, const std::exception& error) const;
+    // The same for an error handed over from another thread.
+    void showCommandError(QWidget* parent, const std::exception_ptr& error) const;
 
     // Shows one box: a modal QMessageBox, returning when the user closes it.
     virtual void present(const MessageBoxRequest& request) const;

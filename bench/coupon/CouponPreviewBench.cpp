@@ -47,6 +47,7 @@
 #include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
+#include "reads/ReadsEnded.h"
 #include "report/ImageOutput.h"
 #include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageBoxes.h"
@@ -145,11 +146,14 @@ void timeSteps(data::Database& db, const QString& folder, int nPresen, int print
 }
 
 // The whole command: the boxes filled and "&Vista Previa" pressed, until the page is painted.
-double timeCommand(coupon::FrmInd5127& window, int nPresen) {
+double timeCommand(coupon::FrmInd5127& window, const reads::BackgroundReads& reads, int nPresen) {
     window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))->setText(QString::number(nPresen));
     window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))->setText(QString::number(kInstalment));
     auto* command = window.findChild<QPushButton*>(QStringLiteral("CmdVistaPrevia"));
-    return bench::secondsOf([&] { command->click(); });
+    return bench::secondsOf([&] {
+        command->click();
+        reads::runUntilReadsEnd(reads);
+    });
 }
 
 // The program's memory at its largest once it has printed coupons and shown the search list.
@@ -192,16 +196,17 @@ int runCoupons(const bench::BenchArguments& arguments) {
     const int printerDotsPerInch = printer.printer().resolution();
     PaintingDevice device(printerDotsPerInch);
     lookup::KeptPresentationList searchList;
+    const auto reads = reads::BackgroundReads::sharing(*db);
     coupon::FrmInd5127 window(*db, nullptr, coupon::output::CouponOutput(program.path(), device),
-                              messages, searchList);
+                              messages, searchList, *reads);
     // The first coupon of a run opens the other files and builds their equality indexes.
     std::printf("First coupon of the run: %.0f ms (not in the medians)\n\n",
-                timeCommand(window, presentations.front()) * 1e3);
+                timeCommand(window, *reads, presentations.front()) * 1e3);
     std::vector<double> commands;
     StepTimings steps;
     for (int run = 0; run < runs; ++run) {
         const int nPresen = presentations[static_cast<std::size_t>(run) % presentations.size()];
-        commands.push_back(timeCommand(window, nPresen));
+        commands.push_back(timeCommand(window, *reads, nPresen));
         timeSteps(*db, program.path(), nPresen, printerDotsPerInch, steps);
     }
     if (!messages.messages().isEmpty()) {

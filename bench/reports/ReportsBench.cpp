@@ -36,6 +36,7 @@
 #include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
+#include "reads/ReadsEnded.h"
 #include "report/preview/ProgramPrinter.h"
 #include "report/preview/ReportPreview.h"
 #include "widgets/MessageRecorder.h"
@@ -75,11 +76,12 @@ struct PaintedPreview {
 
 // One print command of the window: the button clicked with the presentation already checked.
 // The preview's presenter notes when the document is laid out and its page shown.
-void timeCommand(application::frmSolicitud& window, const char* button,
-                 Clock::time_point& started) {
+void timeCommand(application::frmSolicitud& window, const reads::BackgroundReads& reads,
+                 const char* button, Clock::time_point& started) {
     auto* command = window.findChild<QPushButton*>(QString::fromLatin1(button));
     started = Clock::now();
     command->click();
+    reads::runUntilReadsEnd(reads);
 }
 
 // The steps of "&Imprimir", one after another, as the command runs them.
@@ -146,7 +148,8 @@ int runReports(const bench::BenchArguments& arguments) {
             times.firstPageShown = Clock::now();
         });
     lookup::KeptPresentationList presentations;
-    application::frmSolicitud window(*db, nullptr, reports, messages, presentations);
+    const auto reads = reads::BackgroundReads::sharing(*db);
+    application::frmSolicitud window(*db, nullptr, reports, messages, presentations, *reads);
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
@@ -158,6 +161,7 @@ int runReports(const bench::BenchArguments& arguments) {
     field->setFocus();
     field->setText(QString::number(nPresen));
     window.findChild<QPushButton*>(QStringLiteral("cmdCerrar"))->setFocus();
+    reads::runUntilReadsEnd(*reads);
     const moratorium::CheckedPresentation* presentation = window.rsPresen();
     if (presentation == nullptr) {
         std::fprintf(stderr, "presentation %d was not accepted\n", nPresen);
@@ -165,10 +169,10 @@ int runReports(const bench::BenchArguments& arguments) {
     }
     std::printf("Data folder %s\n", qPrintable(QDir::toNativeSeparators(dataFolder)));
     // The first print of a run opens the debt file and builds its equality index.
-    timeCommand(window, "cmdImprimir", started);
+    timeCommand(window, *reads, "cmdImprimir", started);
     std::printf("First \"&Imprimir\" of the run: %.0f ms (not in the medians)\n",
                 secondsBetween(started, times.firstPageShown) * 1e3);
-    timeCommand(window, "cmdPlanDeterm", started);
+    timeCommand(window, *reads, "cmdPlanDeterm", started);
     const int sheetLines =
         SolicitudWorkflow::readDeterminationSheet(*db, presentation->row).rsPlanilla.rowCount();
     std::printf("Presentation %d: %d lines on the sheet, %d pages; %d runs\n\n", nPresen,
@@ -182,9 +186,9 @@ int runReports(const bench::BenchArguments& arguments) {
     std::vector<double> formQueries;
     std::vector<double> sheetQueries;
     for (int run = 0; run < runs; ++run) {
-        timeCommand(window, "cmdImprimir", started);
+        timeCommand(window, *reads, "cmdImprimir", started);
         formFirstPage.push_back(secondsBetween(started, times.firstPageShown));
-        timeCommand(window, "cmdPlanDeterm", started);
+        timeCommand(window, *reads, "cmdPlanDeterm", started);
         sheetLaidOut.push_back(secondsBetween(started, times.laidOut));
         sheetShown.push_back(secondsBetween(started, times.firstPageShown));
         timeFormSteps(*db, *presentation, preview, formSteps, formQueries);

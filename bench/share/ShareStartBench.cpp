@@ -26,6 +26,7 @@
 #include "coupon/FrmInd5127.h"
 #include "lookup/KeptPresentationList.h"
 #include "lookup/frmBuscaPresen.h"
+#include "reads/ReadsEnded.h"
 #include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageRecorder.h"
 
@@ -99,16 +100,21 @@ int runStart(const bench::BenchArguments& arguments) {
     if (coupon) {
         report::preview::ProgramPrinter printer;
         PaintingDevice device(printer.printer().resolution());
+        const auto reads = reads::BackgroundReads::sharing(*db);
         coupon::FrmInd5127 window(*db, nullptr,
                                   coupon::output::CouponOutput(program.path(), device), messages,
-                                  presentations);
+                                  presentations, *reads);
         window.findChild<QLineEdit*>(QStringLiteral("MskPresen"))
             ->setText(QString::number(nPresen));
         window.findChild<QLineEdit*>(QStringLiteral("MskCuota"))
             ->setText(QString::number(kInstalment));
         auto* command = window.findChild<QPushButton*>(QStringLiteral("CmdVistaPrevia"));
-        step("first coupon", dataFolder, [&] { command->click(); });
-        step("second coupon", dataFolder, [&] { command->click(); });
+        auto couponShown = [&] {
+            command->click();
+            reads::runUntilReadsEnd(*reads, std::chrono::minutes(10));
+        };
+        step("first coupon", dataFolder, couponShown);
+        step("second coupon", dataFolder, couponShown);
     } else {
         lookup::clsBuscaPresenta result;
         std::unique_ptr<lookup::frmBuscaPresen> dialog;

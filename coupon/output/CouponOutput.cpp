@@ -43,9 +43,17 @@ bool CouponOutput::SalidaTalonario(data::Database& db, int nPresen, int desde,
                                    CopiasTalonario copias, bool chkInt, QWidget* owner,
                                    const std::function<void()>& onPdfFailure,
                                    const AvanceTalonario& avance, const QLocale& locale) const {
+    return SalidaTalonario(db, readBooklet(db, nPresen, desde), copias, chkInt, owner, onPdfFailure,
+                           avance, locale);
+}
+
+bool CouponOutput::SalidaTalonario(data::Database& db, const std::vector<CuotaLeida>& cuotas,
+                                   CopiasTalonario copias, bool chkInt, QWidget* owner,
+                                   const std::function<void()>& onPdfFailure,
+                                   const AvanceTalonario& avance, const QLocale& locale) const {
     const std::optional<Talonario> booklet =
-        prepareBooklet(db, loadCouponLayout(programFolder_), nPresen, desde, copias, chkInt,
-                       lector(), onPdfFailure, avance, locale);
+        prepareBooklet(cuotas, loadCouponLayout(programFolder_), copias, chkInt, lector(),
+                       onPdfFailure, avance, locale);
     if (!booklet) {
         return false;
     }

@@ -56,10 +56,16 @@ class CouponOutput {
                      bool chkInt, QWidget* owner, const std::function<void()>& onPdfFailure,
                      const QLocale& locale = QLocale()) const;
 
-    // The booklet of presentation nPresen from instalment desde (prepareBooklet) shown in one
-    // preview, from which the clerk prints it or saves it as PDF. Only once every page is made
-    // are the last page's barcodes stored in "mancha.bmp" and Manchas. False when avance
-    // cancelled; an instalment that fails throws CuotaFallida, and nothing is stored or shown.
+    // The booklet of the instalments read (readBooklet, prepareBooklet) shown in one preview,
+    // from which the clerk prints it or saves it as PDF. Only once every page is made are the
+    // last page's barcodes stored in "mancha.bmp" and Manchas (db: the local database). False
+    // when avance cancelled; an instalment that fails throws CuotaFallida, and nothing is stored
+    // or shown.
+    bool SalidaTalonario(data::Database& db, const std::vector<CuotaLeida>& cuotas,
+                         CopiasTalonario copias, bool chkInt, QWidget* owner,
+                         const std::function<void()>& onPdfFailure, const AvanceTalonario& avance,
+                         const QLocale& locale = QLocale()) const;
+    // The same, reading the booklet of presentation nPresen from instalment desde first.
     bool SalidaTalonario(data::Database& db, int nPresen, int desde, CopiasTalonario copias,
                          bool chkInt, QWidget* owner, const std::function<void()>& onPdfFailure,
                          const AvanceTalonario& avance, const QLocale& locale = QLocale()) const;

@@ -51,22 +51,32 @@ std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde) 
     return cuotas;
 }
 
-std::optional<Talonario> prepareBooklet(data::Database& db,
+std::vector<CuotaLeida> readBooklet(data::Database& db, int nPresen, int desde) {
+    std::vector<CuotaLeida> leidas;
+    for (const int nCuota : CuotasDelTalonario(db, nPresen, desde)) {
+        try {
+            leidas.push_back(CuotaLeida{nCuota, core::Consulta(db, nPresen, nCuota)});
+        } catch (...) {
+            throw CuotaFallida(nCuota, std::current_exception());
+        }
+    }
+    return leidas;
+}
+
+std::optional<Talonario> prepareBooklet(const std::vector<CuotaLeida>& cuotas,
                                         std::shared_ptr<const report::ReportLayout> layout,
-                                        int nPresen, int desde, CopiasTalonario copias, bool chkInt,
+                                        CopiasTalonario copias, bool chkInt,
                                         const core::LectorBarras& lector,
                                         const std::function<void()>& onPdfFailure,
                                         const AvanceTalonario& avance, const QLocale& locale) {
-    const std::vector<int> cuotas = CuotasDelTalonario(db, nPresen, desde);
     const int total = static_cast<int>(cuotas.size());
     std::optional<Talonario> booklet;
     for (int i = 0; i < total; ++i) {
         if (avance && !avance(i, total)) {
             return std::nullopt;
         }
-        const int nCuota = cuotas[static_cast<std::size_t>(i)];
+        const auto& [nCuota, query] = cuotas[static_cast<std::size_t>(i)];
         try {
-            const core::CouponQuery query = core::Consulta(db, nPresen, nCuota);
             for (core::CouponCopy& copy : copiesOf(query.cuota.row, query.inputs(chkInt),
                                                    labels(copias), lector, onPdfFailure, locale)) {
                 report::ReportDocument page =

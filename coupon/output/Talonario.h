@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "coupon/core/Consulta.h"
 #include "coupon/core/HagoCopia.h"
 #include "report/ReportDocument.h"
 
@@ -53,18 +54,30 @@ class CuotaFallida : public std::exception {
 // window's checks accept, in order.
 std::vector<int> CuotasDelTalonario(data::Database& db, int nPresen, int desde);
 
+// One instalment of a booklet as read.
+struct CuotaLeida {
+    int nCuota = 0;
+    core::CouponQuery query;
+};
+
+// The coupons of the booklet of presentation nPresen from instalment desde, read as the single
+// command reads each (CuotasDelTalonario, then Consulta for each). An instalment whose read
+// fails throws CuotaFallida naming it.
+std::vector<CuotaLeida> readBooklet(data::Database& db, int nPresen, int desde);
+
 // A booklet laid out, and the last copy, whose barcodes the program keeps.
 struct Talonario {
     report::ReportDocument document;
     core::CouponCopy ultima;
 };
 
-// Every coupon of the booklet made in memory as the single coupon is for that instalment, each
-// read back, in one document: one page per instalment, or two with both copies. Nothing is
-// stored. Nothing when avance cancels. Any error of an instalment throws CuotaFallida naming it.
-std::optional<Talonario> prepareBooklet(data::Database& db,
+// Every coupon of the booklet read (readBooklet) made in memory as the single coupon is for that
+// instalment, each read back, in one document: one page per instalment, or two with both
+// copies. Nothing is stored. Nothing when avance cancels. Any error of an instalment throws
+// CuotaFallida naming it.
+std::optional<Talonario> prepareBooklet(const std::vector<CuotaLeida>& cuotas,
                                         std::shared_ptr<const report::ReportLayout> layout,
-                                        int nPresen, int desde, CopiasTalonario copias, bool chkInt,
+                                        CopiasTalonario copias, bool chkInt,
                                         const core::LectorBarras& lector,
                                         const std::function<void()>& onPdfFailure,
                                         const AvanceTalonario& avance,

@@ -16,13 +16,19 @@ ColumnCopy::ColumnCopy(const Header& header, std::uint64_t columns)
 }
 
 std::shared_ptr<const ColumnCopy> ColumnCopy::build(const Header& header, ByteSource& source,
-                                                    std::uint64_t columns) {
+                                                    std::uint64_t columns,
+                                                    const PassProgress& progress) {
     std::shared_ptr<ColumnCopy> copy(new ColumnCopy(header, columns));
     copy->records_ = header.recordCount;
     copy->bytes_.resize(static_cast<std::size_t>(copy->records_ * copy->width_));
     RecordReader reader(header, source, 1024 * 1024);
     std::uint8_t* out = copy->bytes_.data();
+    const std::uint64_t total = copy->records_ * header.recordLength;
     for (std::uint64_t r = 0; r < copy->records_; ++r) {
+        if (progress && r % kPassProgressRecords == 0 &&
+            !progress(r * header.recordLength, total)) {
+            return nullptr;
+        }
         const std::uint8_t* record = reader.fetch(r);
         if (record == nullptr) {
             return nullptr;
@@ -31,6 +37,9 @@ std::shared_ptr<const ColumnCopy> ColumnCopy::build(const Header& header, ByteSo
         for (const Span& span : copy->spans_) {
             out = std::copy_n(record + span.offset, span.width, out);
         }
+    }
+    if (progress) {
+        progress(total, total);
     }
     return copy;
 }

@@ -18,9 +18,11 @@ namespace ley5127::data::dbf {
 class ColumnCopy {
   public:
     // The fields of columns (bit i: column i) of the header's records, read in one pass; null
-    // when the file ends before the counted records (a scan of the file then tells why).
+    // when the file ends before the counted records (a scan of the file then tells why) or
+    // `progress` stopped the pass.
     static std::shared_ptr<const ColumnCopy> build(const Header& header, ByteSource& source,
-                                                   std::uint64_t columns);
+                                                   std::uint64_t columns,
+                                                   const PassProgress& progress = {});
     // Null when the bytes do not fit the header and columns.
     static std::shared_ptr<const ColumnCopy> fromBytes(const Header& header, std::uint64_t columns,
                                                        std::vector<std::uint8_t> bytes);

@@ -104,10 +104,16 @@ int settleLookup(DbfCursor& c) {
 int startLookup(DbfCursor& c, IndexCache& indexes, std::size_t column, std::uint64_t key) {
     Snapshot& s = *c.snapshot;
     IndexBuildResult failure;
-    c.index = indexes.get(s, column, s.settled, failure);
+    const auto& vt = *static_cast<const DbfVtab*>(c.pVtab);
+    c.index = indexes.get(s, column, s.settled, failure,
+                          vt.watch ? vt.watch->forFile(s.path) : PassProgress{});
     if (!c.index) {
         c.eof = true;
         const std::string message = s.label + ": " + failure.error;
+        if (failure.stopped) {
+            setError(c.pVtab, message);
+            return SQLITE_INTERRUPT;
+        }
         if (failure.unsettled) {
             return unsettledError(c.pVtab, message);
         }
@@ -123,7 +129,9 @@ int startLookup(DbfCursor& c, IndexCache& indexes, std::size_t column, std::uint
 void readFromCopy(DbfCursor& c, IndexCache& indexes, const char* columnsText) {
     Snapshot& s = *c.snapshot;
     const std::uint64_t columns = std::strtoull(columnsText, nullptr, 10);
-    std::shared_ptr<const ColumnCopy> copy = indexes.copy(s, columns, s.settled);
+    const auto& vt = *static_cast<const DbfVtab*>(c.pVtab);
+    std::shared_ptr<const ColumnCopy> copy =
+        indexes.copy(s, columns, s.settled, vt.watch ? vt.watch->forFile(s.path) : PassProgress{});
     if (!copy) {
         return;
     }

@@ -61,12 +61,13 @@ const sqlite3_module kModule = {
 }  // namespace
 
 int registerDbaseModule(sqlite3* db, std::shared_ptr<IndexCache> indexes,
-                        std::shared_ptr<FileReads> reads, const SettleTimes& settle) {
+                        std::shared_ptr<FileReads> reads, const SettleTimes& settle,
+                        std::shared_ptr<const PassWatch> watch) {
     const SettleTimes tables = reads ? reads->settle() : settle;
     // The connection holds the module's state until it is closed; its tables hold it too.
     return sqlite3_create_module_v2(
         db, kModuleName, &kModule,
-        new DbaseModuleState{std::move(indexes), std::move(reads), tables},
+        new DbaseModuleState{std::move(indexes), std::move(reads), tables, std::move(watch)},
         [](void* state) { delete static_cast<DbaseModuleState*>(state); });
 }
 

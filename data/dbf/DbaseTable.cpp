@@ -167,6 +167,7 @@ int xConnect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_
         vtab->indexes = module.indexes;
         vtab->reads = module.reads;
         vtab->settle = module.settle;
+        vtab->watch = module.watch;
         *out = vtab.release();
         return SQLITE_OK;
     } catch (const std::bad_alloc&) {

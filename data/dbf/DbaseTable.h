@@ -13,27 +13,30 @@
 #include "data/dbf/DbfSnapshot.h"
 #include "data/dbf/FileReads.h"
 #include "data/dbf/IndexCache.h"
+#include "data/dbf/PassWatch.h"
 
 namespace ley5127::data::dbf {
 
 // What the module holds on a connection (its client data) and hands to each table there.
 struct DbaseModuleState {
-    std::shared_ptr<IndexCache> indexes;  // shared by the connections handed the same one
-    std::shared_ptr<FileReads> reads;     // null: every query looks at its file afresh
-    SettleTimes settle;                   // when a stamp is settled (the reads' when given)
+    std::shared_ptr<IndexCache> indexes;     // shared by the connections handed the same one
+    std::shared_ptr<FileReads> reads;        // null: every query looks at its file afresh
+    SettleTimes settle;                      // when a stamp is settled (the reads' when given)
+    std::shared_ptr<const PassWatch> watch;  // the connection's; null: passes run unwatched
 };
 
 // One linked table.
 struct DbfVtab : sqlite3_vtab {
-    QString folder;                       // the data folder the table was linked from
-    QString table;                        // the table's name as linked, without ".dbf"
-    QString path;                         // the file found for it
-    bool useIndex = true;                 // whether equality lookups may use an index
-    std::shared_ptr<Snapshot> snapshot;   // the state of the file the current run reads
-    std::shared_ptr<IndexCache> indexes;  // the module's, kept while the table lives
-    std::shared_ptr<FileReads> reads;     // of the connection; null: every query looks afresh
-    std::uint64_t pinnedRun = 0;          // the run that pinned the snapshot
-    SettleTimes settle;                   // the module's
+    QString folder;                          // the data folder the table was linked from
+    QString table;                           // the table's name as linked, without ".dbf"
+    QString path;                            // the file found for it
+    bool useIndex = true;                    // whether equality lookups may use an index
+    std::shared_ptr<Snapshot> snapshot;      // the state of the file the current run reads
+    std::shared_ptr<IndexCache> indexes;     // the module's, kept while the table lives
+    std::shared_ptr<FileReads> reads;        // of the connection; null: every query looks afresh
+    std::uint64_t pinnedRun = 0;             // the run that pinned the snapshot
+    SettleTimes settle;                      // the module's
+    std::shared_ptr<const PassWatch> watch;  // the module's
 };
 
 ReadRun* currentRun(const DbfVtab& vt);

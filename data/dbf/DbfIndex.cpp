@@ -353,7 +353,8 @@ std::vector<IndexBuildResult> failAll(std::size_t count, const std::string& erro
 }  // namespace
 
 std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSource& source,
-                                                   std::span<const IndexTask> tasks) {
+                                                   std::span<const IndexTask> tasks,
+                                                   const PassProgress& progress) {
     std::vector<ColumnPass> passes(tasks.size());
     std::uint64_t from = header.recordCount;
     for (std::size_t t = 0; t < tasks.size(); ++t) {
@@ -372,6 +373,15 @@ std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSou
 
     RecordReader reader(header, source);
     for (std::uint64_t r = from; r < header.recordCount; ++r) {
+        if (progress && (r - from) % kPassProgressRecords == 0 &&
+            !progress((r - from) * header.recordLength,
+                      (header.recordCount - from) * header.recordLength)) {
+            std::vector<IndexBuildResult> stopped = failAll(tasks.size(), "read stopped", false);
+            for (IndexBuildResult& result : stopped) {
+                result.stopped = true;
+            }
+            return stopped;
+        }
         const std::uint8_t* record = reader.fetch(r);
         if (record == nullptr) {
             return failAll(tasks.size(), cutRecordError(r), true);
@@ -405,6 +415,10 @@ std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSou
         }
     }
 
+    if (progress) {
+        const std::uint64_t total = (header.recordCount - from) * header.recordLength;
+        progress(total, total);
+    }
     std::vector<IndexBuildResult> results;
     results.reserve(passes.size());
     for (ColumnPass& pass : passes) {

@@ -100,6 +100,7 @@ struct IndexBuildResult {
     // The problem is one a file shows while another program writes it: cut short, ended early,
     // or a value that does not read (a record half written). The statement is run again.
     bool unsettled = false;
+    bool stopped = false;  // the pass was stopped by its progress: nothing of it is kept
 };
 
 // One column of an index pass: built from the first record, or the index `base` of the file's
@@ -115,8 +116,10 @@ struct IndexTask {
 // when it reads the record), so a record recalled in place is found. An end mark (0x1A flag)
 // before the last counted record, an invalid deletion flag or a file cut short fails every
 // task; a value the module would report as an error in an active record fails its column only.
+// `progress`, when given, is told how far the pass has got and may stop it.
 std::vector<IndexBuildResult> buildEqualityIndexes(const Header& header, ByteSource& source,
-                                                   std::span<const IndexTask> tasks);
+                                                   std::span<const IndexTask> tasks,
+                                                   const PassProgress& progress = {});
 
 IndexBuildResult buildEqualityIndex(const Header& header, ByteSource& source, std::size_t column);
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,13 @@ inline RecordState recordState(std::uint8_t flag) {
 }
 
 // Where record bytes come from: a file (the SQLite module) or memory (tests, fuzzing).
+// Told how far a long pass over a file's records has got (bytes of records read so far, and in
+// all), every few thousand records; false stops the pass, which then keeps nothing.
+using PassProgress = std::function<bool(std::uint64_t bytesRead, std::uint64_t bytesTotal)>;
+
+// How often a pass tells its progress, in records.
+inline constexpr std::uint64_t kPassProgressRecords = 4096;
+
 class ByteSource {
   public:
     virtual ~ByteSource() = default;

@@ -43,7 +43,8 @@ bool IndexCache::taskFor(Snapshot& s, std::size_t column, std::vector<IndexTask>
 }
 
 std::shared_ptr<const EqualityIndex> IndexCache::get(Snapshot& s, std::size_t column, bool settled,
-                                                     IndexBuildResult& failure) {
+                                                     IndexBuildResult& failure,
+                                                     const PassProgress& progress) {
     const std::lock_guard lock(mutex_);
     std::vector<IndexTask> tasks;
     if (!taskFor(s, column, tasks)) {
@@ -66,7 +67,12 @@ std::shared_ptr<const EqualityIndex> IndexCache::get(Snapshot& s, std::size_t co
     // the kept one at the next use, and the index is built again.
     IndexedState state;
     const bool keep = settled && indexedStateOf(s, state);
-    std::vector<IndexBuildResult> results = buildEqualityIndexes(s.header, s.source, tasks);
+    std::vector<IndexBuildResult> results =
+        buildEqualityIndexes(s.header, s.source, tasks, progress);
+    if (results.front().stopped) {
+        failure = results.front();
+        return nullptr;
+    }
     ++counts_.passes;
     IndexBuildResult asked = results.front();
     for (const IndexTask& task : tasks) {
@@ -84,8 +90,8 @@ std::shared_ptr<const EqualityIndex> IndexCache::get(Snapshot& s, std::size_t co
     return asked.index;
 }
 
-std::shared_ptr<const ColumnCopy> IndexCache::copy(Snapshot& s, std::uint64_t columns,
-                                                   bool settled) {
+std::shared_ptr<const ColumnCopy> IndexCache::copy(Snapshot& s, std::uint64_t columns, bool settled,
+                                                   const PassProgress& progress) {
     const std::lock_guard lock(mutex_);
     const std::pair<std::string, std::uint64_t> key{s.cacheKey, columns};
     CopyEntry& entry = copies_[key];
@@ -101,7 +107,8 @@ std::shared_ptr<const ColumnCopy> IndexCache::copy(Snapshot& s, std::uint64_t co
     }
     IndexedState state;
     const bool keep = settled && indexedStateOf(s, state);
-    std::shared_ptr<const ColumnCopy> made = ColumnCopy::build(s.header, s.source, columns);
+    std::shared_ptr<const ColumnCopy> made =
+        ColumnCopy::build(s.header, s.source, columns, progress);
     ++counts_.passes;
     if (made && keep) {
         entry = CopyEntry{state, made};

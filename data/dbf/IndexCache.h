@@ -57,15 +57,19 @@ class IndexCache {
     // was cut or ended early) when it cannot be indexed. `settled` false means the file changed
     // too recently for its stamp to show a further change: the index serves this statement and
     // is neither kept nor stored. Built with the lock held: a second thread wanting the same
-    // index waits for it instead of building it again.
+    // index waits for it instead of building it again. `progress` is told how far a pass has
+    // got and may stop it: a stopped pass keeps nothing and fails with `stopped`.
     std::shared_ptr<const EqualityIndex> get(Snapshot& s, std::size_t column, bool settled,
-                                             IndexBuildResult& failure);
+                                             IndexBuildResult& failure,
+                                             const PassProgress& progress = {});
 
     // A copy of the fields of columns (ColumnCopy) of the snapshot's file, for a scan that reads
     // only them; null when the file cannot be copied as it is (the scan then reads the file).
     // A copy serves only the exact state it was taken from (never extended: unlike an index,
     // its values are the results), and is kept, in memory and on disk, when `settled`.
-    std::shared_ptr<const ColumnCopy> copy(Snapshot& s, std::uint64_t columns, bool settled);
+    // A stopped pass gives null and keeps nothing.
+    std::shared_ptr<const ColumnCopy> copy(Snapshot& s, std::uint64_t columns, bool settled,
+                                           const PassProgress& progress = {});
 
     // The average and largest rows per key of a built index, for xBestIndex.
     bool peek(const Snapshot& s, std::size_t column, double& average, std::uint32_t& largest);

@@ -13,6 +13,7 @@
 #include "startup/ModalDriver.h"
 #include "support/PresentationColumns.h"
 #include "support/TestDatabase.h"
+#include "support/TestReads.h"
 #include "support/WindowChild.h"
 #include "widgets/MessageRecorder.h"
 
@@ -65,7 +66,8 @@ class WindowMessages final : public MessageRecorder {
 class ApplicationWindow {
   public:
     explicit ApplicationWindow(ley5127::data::Database& db)
-        : window_(db, nullptr, reports, messages, presentations) {
+        : reads(ley5127::reads::BackgroundReads::sharing(db)),
+          window_(db, nullptr, reports, messages, presentations, *reads) {
         reports.whileShown = [this](QWidget* owner) { pointers << owner->cursor().shape(); };
         window_.show();
     }
@@ -92,14 +94,21 @@ class ApplicationWindow {
     void check(const QString& digits) {
         typeNumber(digits);
         QTest::keyClick(&MskPresen(), Qt::Key_Tab);
+        waitForReads();
     }
 
-    void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+    // Clicks a button and waits for the reads it starts.
+    void click(const char* name) {
+        QTest::mouseClick(&button(name), Qt::LeftButton);
+        waitForReads();
+    }
+    void waitForReads() { ley5127::testing::waitForReads(*reads); }
 
     WindowMessages messages;  // before the window: its start-up may show a message
     RecordingReports reports;
     QList<Qt::CursorShape> pointers;  // the window's pointer as each report was shown
     ley5127::lookup::KeptPresentationList presentations;
+    std::unique_ptr<ley5127::reads::BackgroundReads> reads;
 
   private:
     template <typename Widget>
@@ -303,6 +312,7 @@ void FrmSolicitudTest::enterPressesTheFocusedButtonOnly() {
     for (const char* command : {"cmdImprimir", "cmdPlanDeterm"}) {
         window.button(command).setFocus(Qt::TabFocusReason);
         QTest::keyClick(&window.button(command), Qt::Key_Return);
+        window.waitForReads();
     }
     QCOMPARE(window.reports.prints.size(), 2);
     QCOMPARE(window.reports.prints[0].document, QString("application"));
@@ -363,6 +373,7 @@ void FrmSolicitudTest::clickLosesItsReleaseToAMessageBoxAndIsDropped() {
     window.messages.modal = true;
     QPushButton& cmdCerrar = window.button("cmdCerrar");
     QTest::mousePress(&cmdCerrar, Qt::LeftButton);
+    window.waitForReads();
     window.messages.modal = false;
 
     QCOMPARE(window.messages.modalBoxes, 1);

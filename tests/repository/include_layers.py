@@ -22,6 +22,8 @@ ALLOWED = {
     "widgets": {"common"},
     "data/dbf": {"common"},
     "data": {"common", "data/dbf"},
+    "reads": {"common", "data", "data/dbf"},
+    "reads/view": {"common", "widgets", "data", "reads"},
     "moratorium": {"common", "data"},
     "report": {"common"},
     "report/preview": {"common", "widgets", "report"},
@@ -37,15 +39,15 @@ ALLOWED = {
     "location": {"common", "data", "moratorium", "widgets", "location/core"},
     "lookup": {"common", "data", "moratorium", "widgets"},
     "application": {"common", "data", "moratorium", "debt", "widgets", "location", "lookup",
-                    "application/core"},
+                    "application/core", "reads", "reads/view"},
     "coupon": {"common", "data", "moratorium", "debt", "report", "widgets", "location", "lookup",
-               "coupon/core", "coupon/output"},
+               "coupon/core", "coupon/output", "reads", "reads/view"},
     "moratorium/tools": {"common", "data", "moratorium"},
     "startup": {"common", "data", "moratorium", "report", "report/preview", "widgets",
                 "application", "lookup", "application/core", "application/reports", "coupon",
-                "coupon/core", "coupon/output"},
+                "coupon/core", "coupon/output", "reads"},
 }
-WITHOUT_WIDGETS = {"common", "data", "data/dbf", "moratorium", "report", "debt", "rows",
+WITHOUT_WIDGETS = {"common", "data", "data/dbf", "reads", "moratorium", "report", "debt", "rows",
                    "application/core", "coupon/core", "location/core"}
 SQL_FOLDERS = {"data", "data/dbf", "moratorium", "moratorium/tools"}
 WIDGET_HEADER = re.compile(
@@ -56,7 +58,8 @@ WIDGET_HEADER = re.compile(
     r'PrinterInfo)>')
 SQL = re.compile(r'"(SELECT|INSERT INTO|UPDATE|DELETE FROM|CREATE TABLE) ')
 TYPED_ROW_FOLDERS = {"startup", "application", "application/core", "application/reports", "coupon",
-                     "coupon/core", "coupon/output", "debt", "lookup", "location", "location/core"}
+                     "coupon/core", "coupon/output", "debt", "lookup", "location", "location/core",
+                     "reads", "reads/view"}
 COLUMN_OR_STATEMENT = re.compile(
     r'(\.|->)field\(|\b(openRecordset\w*|execute)\(|#include "data/(Recordset|RowStream|Statement)\.h"')
 

@@ -20,6 +20,7 @@
 #include "startup/Programa.h"
 #include "support/DbfFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestReads.h"
 #include "widgets/MessageRecorder.h"
 
 using ley5127::application::frmSolicitud;
@@ -151,15 +152,17 @@ struct ScratchProgram {
     ley5127::testing::TestDatabase local;
     MessageRecorder recorder;
     Programa parts{recorder};
+    std::unique_ptr<ley5127::reads::BackgroundReads> reads =
+        ley5127::reads::BackgroundReads::sharing(db());
 
     Database& db() { return local.db(); }
     std::unique_ptr<frmSolicitud> applicationWindow() {
         return std::make_unique<frmSolicitud>(local.db(), nullptr, parts.solicitudReports, recorder,
-                                              parts.presentations);
+                                              parts.presentations, *reads);
     }
     std::unique_ptr<FrmInd5127> couponWindow() {
         return std::make_unique<FrmInd5127>(local.db(), nullptr, parts.couponOutput, recorder,
-                                            parts.presentations);
+                                            parts.presentations, *reads);
     }
 };
 
@@ -439,7 +442,7 @@ void LocationAreaTest::unchangedLocationWritesNothing() {
     {
         Programa parts;  // the program's modal boxes: this start-up shows none
         frmSolicitud first(program.db(), nullptr, parts.solicitudReports, parts.messages,
-                           parts.presentations);
+                           parts.presentations, *program.reads);
     }
 
     // Another program holds the write lock: a start-up that had to write would wait for it and

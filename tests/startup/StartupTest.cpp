@@ -14,6 +14,7 @@
 #include "startup/AbroBase.h"
 #include "startup/Programa.h"
 #include "support/TestDatabase.h"
+#include "support/TestReads.h"
 #include "widgets/MessageRecorder.h"
 
 using ley5127::startup::Main;
@@ -207,10 +208,11 @@ void StartupTest::escapeClosesOnlyTheCouponWindow() {
     ley5127::testing::TestDatabase program;
     MessageRecorder recorder;
     Programa parts(recorder);
+    const auto reads = ley5127::reads::BackgroundReads::sharing(program.db());
     ley5127::application::frmSolicitud application(program.db(), nullptr, parts.solicitudReports,
-                                                   recorder, parts.presentations);
+                                                   recorder, parts.presentations, *reads);
     ley5127::coupon::FrmInd5127 coupon(program.db(), nullptr, parts.couponOutput, recorder,
-                                       parts.presentations);
+                                       parts.presentations, *reads);
     for (QWidget* window : {static_cast<QWidget*>(&application), static_cast<QWidget*>(&coupon)}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));

@@ -14,6 +14,7 @@
 #include "moratorium/modUtiles.h"
 #include "report/preview/ProgramPrinter.h"
 #include "report/preview/ReportPreview.h"
+#include "support/TestReads.h"
 #include "widgets/MessageRecorder.h"
 
 namespace ley5127::application::testing {
@@ -35,15 +36,16 @@ class PrintCommandsTest : public ::testing::Test {
 
     void SetUp() override {
         printer_.printer().setPageOrientation(QPageLayout::Portrait);
+        reads_ = ley5127::reads::BackgroundReads::sharing(program_->db());
         window_ = std::make_unique<frmSolicitud>(program_->db(), nullptr, reports_, messages_,
-                                                 presentations_);
+                                                 presentations_, *reads_);
         ASSERT_TRUE(showActive(*window_));
     }
 
     // Presses the button and notes what its preview shows. Nothing when no preview opened.
     std::optional<SeenPreview> printWith(const char* button) {
         std::optional<SeenPreview> seen;
-        pressAndLookAtPreview(*window_, button,
+        pressAndLookAtPreview(*window_, *reads_, button,
                               [this, &seen](report::preview::ReportPreview& preview) {
                                   seen = SeenPreview{preview.windowTitle(), preview.isModal(),
                                                      preview.document().pageCount(),
@@ -59,11 +61,12 @@ class PrintCommandsTest : public ::testing::Test {
     reports::RenderedSolicitudReports reports_{report::preview::systemPreviewHooks(), messages_,
                                                printer_};
     lookup::KeptPresentationList presentations_;
+    std::unique_ptr<reads::BackgroundReads> reads_;
     std::unique_ptr<frmSolicitud> window_;
 };
 
 TEST_F(PrintCommandsTest, ImprimirShowsTheApplicationFormAndWaitsForItsPreview) {
-    checkPresentation(*window_, kFinancedPlan);
+    checkPresentation(*window_, *reads_, kFinancedPlan);
     const auto seen = printWith("cmdImprimir");
     // The command returned only after the preview closed: the preview was seen by then.
     ASSERT_TRUE(seen);
@@ -76,7 +79,7 @@ TEST_F(PrintCommandsTest, ImprimirShowsTheApplicationFormAndWaitsForItsPreview) 
 }
 
 TEST_F(PrintCommandsTest, SheetIsLandscapeWhileShownAndThePrinterGetsItsOrientationBack) {
-    checkPresentation(*window_, kLongSheet);
+    checkPresentation(*window_, *reads_, kLongSheet);
     for (int run = 1; run <= 2; ++run) {
         const auto seen = printWith("cmdPlanDeterm");
         ASSERT_TRUE(seen) << "run " << run;
@@ -94,10 +97,11 @@ TEST_F(PrintCommandsTest, SheetIsLandscapeWhileShownAndThePrinterGetsItsOrientat
 TEST_F(PrintCommandsTest, SheetWithoutLinkedTablesIsReportedAndTheWindowStaysUsable) {
     LinkedProgram unlinked;
     window_.reset();
-    window_ =
-        std::make_unique<frmSolicitud>(unlinked.db(), nullptr, reports_, messages_, presentations_);
+    reads_ = ley5127::reads::BackgroundReads::sharing(unlinked.db());
+    window_ = std::make_unique<frmSolicitud>(unlinked.db(), nullptr, reports_, messages_,
+                                             presentations_, *reads_);
     ASSERT_TRUE(showActive(*window_));
-    checkPresentation(*window_, kSheetEdgeCases);
+    checkPresentation(*window_, *reads_, kSheetEdgeCases);
     unlinked.db().tableDefs().remove(QStringLiteral("t591Det"));
 
     EXPECT_FALSE(printWith("cmdPlanDeterm"));

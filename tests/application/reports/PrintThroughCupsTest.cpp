@@ -21,6 +21,7 @@
 #include "report/PdfOutput.h"
 #include "report/preview/ProgramPrinter.h"
 #include "report/preview/ReportPreview.h"
+#include "support/TestReads.h"
 #include "support/cups/CupsPdfOutput.h"
 #include "support/cups/PrivateCupsServer.h"
 #include "widgets/MessageRecorder.h"
@@ -118,10 +119,11 @@ class PrintThroughCupsTest : public ::testing::Test {
 
     // Presses the window's button and, in the preview it opens, prints straight to the default
     // printer under the job title, keeps the document's own PDF as the reference and closes.
-    void printFromPreview(frmSolicitud& window, const char* button, const QString& jobTitle,
+    void printFromPreview(frmSolicitud& window, const reads::BackgroundReads& reads,
+                          const char* button, const QString& jobTitle,
                           const QString& referencePdf) {
         bool printed = false;
-        pressAndLookAtPreview(window, button, [&](report::preview::ReportPreview& preview) {
+        pressAndLookAtPreview(window, reads, button, [&](report::preview::ReportPreview& preview) {
             report::writePdf(preview.document(), referencePdf);
             printer_.printer().setDocName(jobTitle);
             if (auto* print = preview.findChild<QAction*>(QStringLiteral("printDefaultAction"))) {
@@ -161,7 +163,8 @@ TEST_F(PrintThroughCupsTest, BothDocumentsPrintOnTheDefaultQueue) {
     reports::RenderedSolicitudReports reports(report::preview::systemPreviewHooks(), messages,
                                               printer_);
     lookup::KeptPresentationList presentations;
-    frmSolicitud window(program_->db(), nullptr, reports, messages, presentations);
+    const auto reads = ley5127::reads::BackgroundReads::sharing(program_->db());
+    frmSolicitud window(program_->db(), nullptr, reports, messages, presentations, *reads);
     ASSERT_TRUE(showActive(window));
 
     // Job titles of letters and digits name the files cups-pdf writes; unique to this run.
@@ -171,10 +174,10 @@ TEST_F(PrintThroughCupsTest, BothDocumentsPrintOnTheDefaultQueue) {
     const QString formReference = folder_.filePath(QStringLiteral("solicitud.pdf"));
     const QString sheetReference = folder_.filePath(QStringLiteral("planilla.pdf"));
 
-    checkPresentation(window, kFinancedPlan);
-    printFromPreview(window, "cmdImprimir", formTitle, formReference);
-    checkPresentation(window, kLongSheet);
-    printFromPreview(window, "cmdPlanDeterm", sheetTitle, sheetReference);
+    checkPresentation(window, *reads, kFinancedPlan);
+    printFromPreview(window, *reads, "cmdImprimir", formTitle, formReference);
+    checkPresentation(window, *reads, kLongSheet);
+    printFromPreview(window, *reads, "cmdPlanDeterm", sheetTitle, sheetReference);
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().first().text.toStdString();
     EXPECT_EQ(printer_.printer().pageLayout().orientation(), QPageLayout::Portrait);
 

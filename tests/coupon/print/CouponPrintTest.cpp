@@ -28,6 +28,7 @@
 #include "support/CouponSheet.h"
 #include "support/PdfProbe.h"
 #include "support/QtPrinters.h"
+#include "support/TestReads.h"
 #include "support/ZxingReader.h"
 #include "support/cups/CupsPdfOutput.h"
 #include "support/cups/PrivateCupsServer.h"
@@ -67,8 +68,9 @@ TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable
     report::preview::ProgramPrinter printer;
     PrinterCouponDevice device(report::preview::systemPreviewHooks(), messages, printer);
     lookup::KeptPresentationList presentations;
+    const auto reads = ley5127::reads::BackgroundReads::sharing(program.db());
     FrmInd5127 window(program.db(), nullptr, CouponOutput(program.folder(), device), messages,
-                      presentations);
+                      presentations, *reads);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString output = ley5127::testing::cupsPdfOutputFolder(cups->queueName());
@@ -77,6 +79,7 @@ TEST(CouponPrintTest, BothCopiesPrintOnTheDefaultPrinterWithBothBarcodesReadable
     window.findChild<QLineEdit*>("MskPresen")->setText(QString::number(testing::kTypeOnePlan));
     window.findChild<QLineEdit*>("MskCuota")->setText("2");
     QTest::mouseClick(window.findChild<QPushButton*>("CmdImprime"), Qt::LeftButton);
+    ley5127::testing::waitForReads(*reads);
     ASSERT_TRUE(messages.messages().isEmpty()) << messages.messages()[0].text.toStdString();
     cups->waitUntilIdle(120s);
 

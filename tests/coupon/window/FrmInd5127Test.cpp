@@ -20,6 +20,7 @@
 #include "startup/ModalDriver.h"
 #include "support/CouponProgram.h"
 #include "support/RecordingDevice.h"
+#include "support/TestReads.h"
 #include "support/WindowChild.h"
 #include "widgets/MessageRecorder.h"
 
@@ -51,8 +52,9 @@ class CouponWindow {
   public:
     CouponWindow(ley5127::data::Database& db, const QString& programFolder,
                  ley5127::coupon::core::AlteracionImagen alteracion = {})
-        : window_(db, nullptr, output(programFolder, std::move(alteracion)), messages,
-                  presentations) {
+        : reads(ley5127::reads::BackgroundReads::sharing(db)),
+          window_(db, nullptr, output(programFolder, std::move(alteracion)), messages,
+                  presentations, *reads) {
         window_.show();
         if (!QTest::qWaitForWindowActive(&window_)) {
             qFatal("the coupon window did not become active");
@@ -78,18 +80,25 @@ class CouponWindow {
         click(command);
     }
 
-    void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+    // Clicks a button and waits for the read it starts, as the clerk waits for the coupon.
+    void click(const char* name) {
+        QTest::mouseClick(&button(name), Qt::LeftButton);
+        waitForReads();
+    }
+    void waitForReads() { ley5127::testing::waitForReads(*reads); }
 
     bool enabled(const char* name) { return child<QWidget>(name).isEnabled(); }
 
     // "&Talonario" and one of its two choices of copies.
     void booklet(const char* choice) {
         ley5127::testing::windowChild<QAction>(window_, choice).trigger();
+        waitForReads();
     }
 
     MessageRecorder messages;  // before the window: its start-up may show a message
     RecordingDevice device;
     ley5127::lookup::KeptPresentationList presentations;
+    std::unique_ptr<ley5127::reads::BackgroundReads> reads;
 
   private:
     template <typename Widget>
@@ -389,11 +398,13 @@ void FrmInd5127Test::enterOnAFocusedButtonPressesIt() {
     QTest::keyClick(&window.entry("MskCuota"), Qt::Key_Return);
     QTRY_COMPARE(window.focus(), &window.button("CmdVistaPrevia"));
     QTest::keyClick(window.focus(), Qt::Key_Return);
+    window.waitForReads();
     QCOMPARE(window.device.copies.size(), 1);
     QCOMPARE(window.device.copies[0].destino, Destino::VistaPrevia);
 
     window.button("CmdImprime").setFocus();
     QTest::keyClick(&window.button("CmdImprime"), Qt::Key_Enter, Qt::KeypadModifier);
+    window.waitForReads();
     QCOMPARE(window.device.copies.size(), 3);
     QVERIFY(!window.enabled("MskPresen"));
 
@@ -440,8 +451,9 @@ void FrmInd5127Test::previewInTheReportLayersPreview() {
     ley5127::coupon::output::PrinterCouponDevice device(
         ley5127::report::preview::systemPreviewHooks(), messages, printer);
     ley5127::lookup::KeptPresentationList presentations;
+    const auto reads = ley5127::reads::BackgroundReads::sharing(program_->db());
     FrmInd5127 window(program_->db(), nullptr, CouponOutput(program_->folder(), device), messages,
-                      presentations);
+                      presentations, *reads);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.findChild<QLineEdit*>("MskPresen")->setText(QString::number(kTypeOnePlan));
@@ -458,6 +470,7 @@ void FrmInd5127Test::previewInTheReportLayersPreview() {
         dialog->close();
     });
     QTest::mouseClick(window.findChild<QPushButton*>("CmdVistaPrevia"), Qt::LeftButton);
+    ley5127::testing::waitForReads(*reads);
     QCOMPARE(pages, 1);
     QCOMPARE(caption, QString("Anticipo - Cuota Ley 5127"));
     QVERIFY(messages.messages().isEmpty());
@@ -533,14 +546,18 @@ void FrmInd5127Test::bookletCancelledWhilePrepared() {
     program_->db().execute("DELETE FROM Manchas");
     window.type("MskPresen", QString::number(kTypeOnePlan));
     window.type("MskCuota", "1");
+    // Cancelled as soon as the coupons read are being made.
     bool shown = false;
-    QTimer::singleShot(0, &window.window(), [&] {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &window.window(), [&] {
         auto* progress = window.window().findChild<QProgressDialog*>("ProgresoTalonario");
-        shown = progress != nullptr && progress->isVisible();
-        if (progress != nullptr) {
+        if (progress != nullptr && progress->isVisible()) {
+            shown = true;
             progress->cancel();
+            watch.stop();
         }
     });
+    watch.start(1);
     window.booklet("TalonarioAmbas");
     QVERIFY(shown);
     QVERIFY(window.messages.messages().isEmpty());

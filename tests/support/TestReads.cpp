@@ -1,0 +1,15 @@
+#include "support/TestReads.h"
+
+#include <stdexcept>
+
+#include "reads/ReadsEnded.h"
+
+namespace ley5127::testing {
+
+void waitForReads(const reads::BackgroundReads& reads) {
+    if (!reads::runUntilReadsEnd(reads)) {
+        throw std::runtime_error("the reads did not end within a minute");
+    }
+}
+
+}  // namespace ley5127::testing
