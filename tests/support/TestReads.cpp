@@ -12,4 +12,14 @@ void waitForReads(const reads::BackgroundReads& reads) {
     }
 }
 
+void holdReadsAt(reads::BackgroundReads& reads, const Gate& gate) {
+    reads.request<int>(
+        &reads,
+        [&gate](data::Database&) {
+            gate.wait();
+            return 0;
+        },
+        [](int) {}, [](std::exception_ptr) {});
+}
+
 }  // namespace ley5127::testing

@@ -38,6 +38,9 @@ namespace {
 const QString kUbicacion = QStringLiteral("Debe indicar la ubicación correcta del Sistema Ley5127");
 const QString kFirstCopy = QStringLiteral("P/A.R.X.");
 const QString kSecondCopy = QStringLiteral("P/Contribuyente");
+// What would start another command or change its numbers while one reads.
+const char* const kCommands[] = {"CmdVistaPrevia", "CmdImprime", "CmdTalonario", "CmdNew",
+                                 "cmdSeleccionar", "MskPresen",  "MskCuota"};
 
 QStringList texts(const QList<MessageBoxRequest>& messages) {
     QStringList shown;
@@ -141,6 +144,9 @@ class FrmInd5127Test : public QObject {
     void booklet_data();
     void booklet();
     void bookletCancelledWhilePrepared();
+    void commandsWaitWhileTheCouponIsRead();
+    void cancelledCouponShowsAndKeepsNothing();
+    void closingWhileTheCouponIsReadEndsIt();
     void damagedSymbolIsRefusedAndNothingIsKept();
     void accessKeysStayDistinct();
 
@@ -563,6 +569,70 @@ void FrmInd5127Test::bookletCancelledWhilePrepared() {
     QVERIFY(window.messages.messages().isEmpty());
     QVERIFY(window.device.copies.isEmpty());
     QCOMPARE(program_->manchasRows(), 0);
+}
+
+void FrmInd5127Test::commandsWaitWhileTheCouponIsRead() {
+    CouponWindow& window = openWindow();
+    window.type("MskPresen", QString::number(kTypeOnePlan));
+    window.type("MskCuota", "2");
+    ley5127::testing::Gate gate;
+    ley5127::testing::holdReadsAt(*window.reads, gate);
+    QTest::mouseClick(&window.button("CmdVistaPrevia"), Qt::LeftButton);
+    for (const char* control : kCommands) {
+        QVERIFY2(!window.enabled(control), control);
+    }
+    QTest::mouseClick(&window.button("CmdImprime"), Qt::LeftButton);  // starts nothing
+    gate.open();
+    window.waitForReads();
+
+    QCOMPARE(window.device.copies.size(), 1);
+    QCOMPARE(window.device.copies[0].destino, Destino::VistaPrevia);
+    for (const char* control : kCommands) {
+        QVERIFY2(window.enabled(control), control);
+    }
+    QVERIFY(window.messages.messages().isEmpty());
+}
+
+void FrmInd5127Test::cancelledCouponShowsAndKeepsNothing() {
+    CouponWindow& window = openWindow();
+    program_->db().execute("DELETE FROM Manchas");
+    window.type("MskPresen", QString::number(kTypeOnePlan));
+    window.type("MskCuota", "2");
+    ley5127::testing::Gate gate;
+    ley5127::testing::holdReadsAt(*window.reads, gate);
+    QTest::mouseClick(&window.button("CmdImprime"), Qt::LeftButton);
+
+    // After a moment the read says what it waits for, and Esc cancels it.
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY((progress = window.window().findChild<QProgressDialog*>("ProgresoLectura")) &&
+                progress->isVisible());
+    QTest::keyClick(progress, Qt::Key_Escape);
+    for (const char* control : kCommands) {
+        QVERIFY2(window.enabled(control), control);
+    }
+    gate.open();
+    window.waitForReads();
+
+    QVERIFY(window.device.copies.isEmpty());
+    QVERIFY(window.messages.messages().isEmpty());
+    QCOMPARE(program_->manchasRows(), 0);
+    QVERIFY(window.window().isVisible());
+}
+
+void FrmInd5127Test::closingWhileTheCouponIsReadEndsIt() {
+    CouponWindow& window = openWindow();
+    window.type("MskPresen", QString::number(kTypeOnePlan));
+    window.type("MskCuota", "2");
+    ley5127::testing::Gate gate;
+    ley5127::testing::holdReadsAt(*window.reads, gate);
+    QTest::mouseClick(&window.button("CmdVistaPrevia"), Qt::LeftButton);
+    window.window().close();
+    gate.open();
+    window.waitForReads();
+
+    QVERIFY(!window.window().isVisible());
+    QVERIFY(window.device.copies.isEmpty());
+    QVERIFY(window.messages.messages().isEmpty());
 }
 
 void FrmInd5127Test::damagedSymbolIsRefusedAndNothingIsKept() {
