@@ -39,6 +39,20 @@ TEST_P(WriterModesTest, EveryReadSeesOneCompleteStateOrRefuses) {
     }
 }
 
+// The same through the reads' thread, as the windows read: a rewrite in place and a writer that
+// pauses inside a record.
+TEST(WriterModesOnTheReadsThread, EveryReadSeesOneCompleteStateOrRefuses) {
+    for (const WriterMode& mode : modesWithinTheSettleTime()) {
+        if (mode.name != QLatin1String("inplace") && mode.name != QLatin1String("pause-mix")) {
+            continue;
+        }
+        const WriterTally tally = runWriterMode(mode, 3s, kTestPace, ReadsOn::ReadsThread);
+        EXPECT_EQ(tally.wrong, 0) << mode.name.toStdString() << "\n"
+                                  << tally.problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(tally.matched, 0) << mode.name.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, WriterModesTest, ::testing::ValuesIn(modesWithinTheSettleTime()),
                          [](const auto& mode) {
                              std::string name = mode.param.name.toStdString();

@@ -13,6 +13,8 @@
 #include "common/RuntimeError.h"
 #include "coupon/core/CouponFixture.h"
 #include "data/Database.h"
+#include "reads/BackgroundReads.h"
+#include "reads/ReadsEnded.h"
 #include "support/TestDatabase.h"
 
 namespace ley5127::contention {
@@ -112,10 +114,27 @@ void timeRead(WriterTally& tally, std::chrono::milliseconds took) {
     }
 }
 
+// Runs program read `which` on the reads' thread and waits for what it hands back.
+QString runOnReadsThread(reads::BackgroundReads& reads, int which) {
+    QString result;
+    std::exception_ptr error;
+    reads.request<QString>(
+        &reads, [which](data::Database& db) { return runProgramRead(db, which); },
+        [&result](QString read) { result = std::move(read); },
+        [&error](std::exception_ptr failure) { error = std::move(failure); });
+    if (!reads::runUntilReadsEnd(reads)) {
+        throw std::runtime_error("a read on the reads' thread did not end");
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+    return result;
+}
+
 }  // namespace
 
 WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration,
-                          const WriterPace& pace) {
+                          const WriterPace& pace, ReadsOn readsOn) {
     ley5127::testing::TestDatabase scratch;
     coupon::testing::linkTwoPlans(scratch);
     const QString dataFolder = scratch.path(QStringLiteral("sistema/Datos/"));
@@ -131,6 +150,8 @@ WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds dura
     auto indexedConnection = openConnection(scratch.mdbPath(), pace.settle);
     data::Database& indexed = *indexedConnection;
     auto unindexed = openUnindexed(scratch.mdbPath(), dataFolder, pace.settle);
+    const auto readsThread =
+        readsOn == ReadsOn::ReadsThread ? reads::BackgroundReads::sharing(indexed) : nullptr;
     const auto retriesBefore = indexed.readRetries() + unindexed->readRetries();
     const auto end = Clock::now() + duration;
     while (Clock::now() < end) {
@@ -141,7 +162,9 @@ WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds dura
                 ++tally.statements;
                 const auto started = Clock::now();
                 try {
-                    const QString result = runProgramRead(*db, read);
+                    const QString result = db == &indexed && readsThread
+                                               ? runOnReadsThread(*readsThread, read)
+                                               : runProgramRead(*db, read);
                     if (expected[static_cast<std::size_t>(read)].contains(result)) {
                         ++tally.matched;
                         ++tally.matchedByRead[read];

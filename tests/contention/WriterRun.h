@@ -32,12 +32,16 @@ struct WriterPace {
     data::dbf::SettleTimes settle;    // of both connections
 };
 
+// Where the indexed connection's reads run: on the caller's thread, or on a reads' thread of
+// their own as the program runs them (reads/BackgroundReads.h).
+enum class ReadsOn { CallingThread, ReadsThread };
+
 // Links the fixture's two plans into a scratch program folder, writes every state of the mode
 // with python3-dbf, takes each read's result on each state alone (index off), then starts
 // tests/support/dbf_writer.py on t591Det and runs every read in turn, with the index on and
 // off, for `duration`, at `pace`; the writer is stopped, by its process id, before this returns.
 // Throws std::runtime_error when the set-up fails.
 WriterTally runWriterMode(const WriterMode& mode, std::chrono::milliseconds duration,
-                          const WriterPace& pace);
+                          const WriterPace& pace, ReadsOn readsOn = ReadsOn::CallingThread);
 
 }  // namespace ley5127::contention
