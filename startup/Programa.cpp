@@ -1,6 +1,7 @@
 #include "Programa.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "AbroBase.h"
 #include "StateFolderCheck.h"
@@ -45,7 +46,8 @@ bool Main(Programa& programa, const QString& stateFolder) {
                                                   programa.couponOutput, programa.messages,
                                                   programa.presentations, *programa.reads);
     programa.inicio->show();
-    programa.reads->readAhead();
+    // Once the window is up: the reads ahead never compete with showing it.
+    QTimer::singleShot(0, programa.reads.get(), &reads::BackgroundReads::readAhead);
     return true;
 }
 
