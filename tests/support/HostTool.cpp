@@ -9,30 +9,93 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+extern char** environ;
 #endif
 
 namespace ley5127::testing {
 
 #ifndef _WIN32
 
+namespace {
+
+QByteArray readAllOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// Spawned, not started through QProcess: Qt starts a child with clone(), after which
+// ThreadSanitizer loses its record of how the test's threads synchronised and reports races
+// that are none. The input and both outputs pass through files.
 HostToolRun runHostTool(const QString& program, const QStringList& arguments,
                         const QByteArray& input, int timeoutMs) {
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
     HostToolRun run;
-    run.finished = process.waitForFinished(timeoutMs);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
+    QTemporaryDir scratch;
+    const QString inputPath = scratch.filePath(QStringLiteral("input"));
+    const QString outputPath = scratch.filePath(QStringLiteral("output"));
+    const QString errorsPath = scratch.filePath(QStringLiteral("errors"));
+    QFile inputFile(inputPath);
+    if (!scratch.isValid() || !inputFile.open(QIODevice::WriteOnly) ||
+        inputFile.write(input) != input.size()) {
+        run.finished = true;
+        run.errors = "cannot write the tool's input";
+        return run;
     }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = process.readAllStandardOutput();
-    run.errors = process.readAllStandardError();
-    if (process.error() == QProcess::FailedToStart) {
-        run.errors += process.errorString().toLocal8Bit();
+    inputFile.close();
+
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& argument : arguments) {
+        words.push_back(argument.toLocal8Bit());
     }
+    std::vector<char*> argv;
+    for (QByteArray& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    const QByteArray in = QFile::encodeName(inputPath);
+    const QByteArray out = QFile::encodeName(outputPath);
+    const QByteArray err = QFile::encodeName(errorsPath);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, in.constData(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        run.finished = true;  // as QProcess reports a program that was not found
+        run.errors = QByteArray("cannot start ") + argv[0] + ": " + std::strerror(spawned);
+        return run;
+    }
+
+    int status = 0;
+    const QDeadlineTimer deadline(timeoutMs);
+    pid_t ended = 0;
+    while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 && !deadline.hasExpired()) {
+        QThread::msleep(5);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);  // the one child spawned above
+        ::waitpid(child, &status, 0);
+    }
+    run.finished = ended != 0;
+    run.exitCode = ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = readAllOf(outputPath);
+    run.errors = readAllOf(errorsPath);
     return run;
 }
 
