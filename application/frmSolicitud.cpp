@@ -189,7 +189,7 @@ void frmSolicitud::cmdSeleccionar_Click() {
     }
     widgets::WindowBusyPointer busy(*this);
     const lookup::clsBuscaPresenta elegida =
-        lookup::BuscoPresentacion(baseDatos_, presentations_, messages_, this);
+        lookup::BuscoPresentacion(reads_.reads(), presentations_, messages_, this);
     // The check runs when the focus leaves the field again.
     MskPresen_->setText(QString::number(elegida.nPresen));
     txtcApyNom_->setText(elegida.cApyNom);

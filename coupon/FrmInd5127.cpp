@@ -332,7 +332,7 @@ void FrmInd5127::bookletRead(output::CopiasTalonario copias,
 
 void FrmInd5127::cmdSeleccionar_Click() {
     const lookup::clsBuscaPresenta elegida =
-        lookup::BuscoPresentacion(baseDatos_, presentations_, messages_, this);
+        lookup::BuscoPresentacion(reads_.reads(), presentations_, messages_, this);
     MskPresen_->setText(QString::number(elegida.nPresen));
 }
 

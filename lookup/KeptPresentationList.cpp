@@ -19,19 +19,34 @@ std::shared_ptr<const PresentationList> KeptPresentationList::atHand(data::Datab
 
 std::shared_ptr<const PresentationList> KeptPresentationList::atHand(
     const std::optional<data::LinkedFileState>& state) {
-    if (list_ && state && state_ == state) {
-        return list_;
+    const Found found = snapshot().find(state);
+    took(found);
+    return found.list;
+}
+
+KeptPresentationList::Found KeptPresentationList::Snapshot::find(
+    const std::optional<data::LinkedFileState>& now) const {
+    if (list && now && state == now) {
+        return {list, now, false};
     }
-    if (state && state->settled) {
+    if (now && now->settled) {
         // Stored only from a settled state the file kept through the read: the file is still in
         // it when its state now is the same.
-        if (auto stored = store_.load(*state)) {
-            ++loads_;
-            keep(*state, stored);
-            return stored;
+        if (auto stored = store.load(*now)) {
+            return {std::move(stored), now, true};
         }
     }
-    return nullptr;
+    return {};
+}
+
+void KeptPresentationList::took(const Found& found) {
+    if (!found.list || !found.state) {
+        return;
+    }
+    if (found.stored) {
+        ++loads_;
+    }
+    keep(*found.state, found.list);
 }
 
 void KeptPresentationList::readFrom(const PresentationListRead& read) {

@@ -36,6 +36,29 @@ class KeptPresentationList {
     // The list when it is at hand without reading t591Pres (kept in memory, or in the store for
     // the file's state now); null otherwise.
     std::shared_ptr<const PresentationList> atHand(data::Database& db);
+    // A list found without reading t591Pres, and the state of the file it serves.
+    struct Found {
+        std::shared_ptr<const PresentationList> list;  // null: none at hand
+        std::optional<data::LinkedFileState> state;
+        bool stored = false;  // loaded from the store
+    };
+    // What is kept, as values: a read on the reads' thread takes it along to find the list at
+    // hand there, and the list found is handed back to took().
+    struct Snapshot {
+        std::optional<data::LinkedFileState> state;
+        std::shared_ptr<const PresentationList> list;
+        PresentationListStore store;
+
+        // The list at hand for the file in state now (kept in memory, or in the store), on any
+        // thread.
+        Found find(const std::optional<data::LinkedFileState>& now) const;
+    };
+    Snapshot snapshot() const { return {state_, list_, store_}; }
+    // Keeps a list found through a snapshot (a load when it came from the store).
+    void took(const Found& found);
+    // The list kept in memory, whatever the file's state now; null when none.
+    const std::shared_ptr<const PresentationList>& inMemory() const { return list_; }
+
     // A list just read whole from t591Pres: kept (and stored) only when the file stayed in one
     // settled state through the read.
     void readFrom(const PresentationListRead& read);

@@ -17,8 +17,9 @@ namespace ley5127::lookup {
 // sized to take about the time of one piece of the pace; the rows read so far are ordered again
 // once they have grown by half and the pace's refresh has passed (so a read that is quick
 // orders its rows twice, not a dozen times), and all of them once the last piece is in: the
-// same list and order as a read at once. It touches nothing but its connection: what it gives
-// are values, the open result set stays inside.
+// same list and order as a read at once. It touches nothing but its connection, on the thread
+// that owns it (the reads' thread, through fetchPresentationList): what it gives are values, the
+// open result set stays inside.
 class PresentationListLoad {
   public:
     struct Pace {

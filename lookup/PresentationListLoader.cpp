@@ -1,80 +1,59 @@
 #include "PresentationListLoader.h"
 
 #include "KeptPresentationList.h"
+#include "PresentationListFetch.h"
+#include "reads/BackgroundReads.h"
 
 namespace ley5127::lookup {
 
-PresentationListLoader::PresentationListLoader(data::Database& db, KeptPresentationList& kept,
-                                               PresentationListLoad::Pace pace, QObject* parent)
-    : QObject(parent), db_(db), kept_(kept), pace_(pace) {
-    // Each piece from the event loop, so the dialog repaints and takes keys between pieces.
-    nextPiece_.setSingleShot(true);
-    nextPiece_.setInterval(0);
-    connect(&nextPiece_, &QTimer::timeout, this, &PresentationListLoader::readNextPiece);
-}
+using ListPtr = std::shared_ptr<const PresentationList>;
 
-PresentationListLoader::~PresentationListLoader() = default;
+PresentationListLoader::PresentationListLoader(reads::BackgroundReads& reads,
+                                               KeptPresentationList& kept,
+                                               PresentationListLoad::Pace pace, QObject* parent)
+    : QObject(parent), reads_(reads), kept_(kept), pace_(pace) {}
+
+PresentationListLoader::~PresentationListLoader() {
+    stop();
+}
 
 void PresentationListLoader::start() {
     stop();
-    std::shared_ptr<const PresentationList> atHand;
-    try {
-        atHand = kept_.atHand(db_);
-        if (!atHand) {
-            load_ = std::make_unique<PresentationListLoad>(db_, pace_);
-        }
-    } catch (const std::exception&) {
-        failWithCaughtError();
-        return;
-    }
-    if (atHand) {
-        emit finished(atHand);
-    } else {
-        handOn(nullptr);
-    }
+    loading_ = true;
+    ticket_ = reads_.requestInParts<PresentationListFetched, ListPtr>(
+        this,
+        [kept = kept_.snapshot(), pace = pace_](
+            data::Database& db, const reads::BackgroundReads::HandOn<ListPtr>& handOn) {
+            return fetchPresentationList(db, kept, pace, handOn);
+        },
+        [this](ListPtr soFar) { emit rowsAdded(std::move(soFar)); },
+        [this](PresentationListFetched fetched) {
+            loading_ = false;
+            try {
+                keep(fetched);
+            } catch (const std::exception&) {
+                emit failed(std::current_exception());
+                return;
+            }
+            emit finished(fetched.list());
+        },
+        [this](std::exception_ptr error) {
+            loading_ = false;
+            emit failed(std::move(error));
+        });
 }
 
 void PresentationListLoader::stop() {
-    nextPiece_.stop();
-    load_.reset();
+    ticket_.cancel();
+    loading_ = false;
 }
 
-void PresentationListLoader::readNextPiece() {
-    if (!load_) {
-        return;
+void PresentationListLoader::keep(const PresentationListFetched& fetched) {
+    if (fetched.atHand.list) {
+        kept_.took(fetched.atHand);
+    } else {
+        kept_.readFrom(fetched.read);  // stores it when it may be kept
     }
-    const std::shared_ptr<const PresentationList> shown = load_->list();
-    try {
-        load_->readPiece();
-    } catch (const std::exception&) {
-        failWithCaughtError();
-        return;
-    }
-    handOn(shown);
-}
-
-void PresentationListLoader::handOn(const std::shared_ptr<const PresentationList>& shown) {
-    if (!load_->finished()) {
-        nextPiece_.start();
-        if (load_->list() != shown) {
-            emit rowsAdded(load_->list());
-        }
-        return;
-    }
-    const PresentationListRead read = load_->read();
-    stop();
-    try {
-        kept_.readFrom(read);
-    } catch (const std::exception&) {
-        failWithCaughtError();
-        return;
-    }
-    emit finished(read.list);
-}
-
-void PresentationListLoader::failWithCaughtError() {
-    stop();
-    emit failed(std::current_exception());
 }
 
 }  // namespace ley5127::lookup

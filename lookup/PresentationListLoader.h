@@ -1,44 +1,45 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <exception>
 #include <memory>
 
 #include "PresentationList.h"
 #include "PresentationListLoad.h"
+#include "reads/ReadTicket.h"
 
-namespace ley5127::data {
-class Database;
+namespace ley5127::reads {
+class BackgroundReads;
 }
 
 namespace ley5127::lookup {
 
 class KeptPresentationList;
+struct PresentationListFetched;
 
-// Brings the search list to a dialog: the list at hand at once; else read a piece at a time
-// (PresentationListLoad) from the event loop, handing on the rows read so far each time they are
-// ordered again, and the whole list kept as KeptPresentationList keeps one. Only values leave
-// the reading (immutable lists, the file's states, a caught error), so the reading can move to a
-// thread of its own with its own connection; the kept list is touched here alone.
+// Brings the search list to a dialog from the reads' thread (fetchPresentationList): the list at
+// hand, or else read a piece at a time there, the rows read so far handed on each time they are
+// ordered again, and the whole list kept as KeptPresentationList keeps one. Only values cross
+// from the reads' thread (immutable lists, the file's states, a caught error); the kept list is
+// touched here alone, on the thread of the loader.
 class PresentationListLoader : public QObject {
     Q_OBJECT
 
   public:
-    PresentationListLoader(data::Database& db, KeptPresentationList& kept,
+    PresentationListLoader(reads::BackgroundReads& reads, KeptPresentationList& kept,
                            PresentationListLoad::Pace pace, QObject* parent = nullptr);
-    PresentationListLoader(data::Database& db, KeptPresentationList& kept,
+    PresentationListLoader(reads::BackgroundReads& reads, KeptPresentationList& kept,
                            QObject* parent = nullptr)
-        : PresentationListLoader(db, kept, PresentationListLoad::Pace(), parent) {}
+        : PresentationListLoader(reads, kept, PresentationListLoad::Pace(), parent) {}
     ~PresentationListLoader() override;
 
-    // Takes the list at hand or reads the first piece: finished, rowsAdded or failed is emitted
-    // before it returns, the next pieces follow from the event loop. A read under way starts over.
+    // Asks for the list as t591Pres is now; rowsAdded, then finished or failed, follow from the
+    // event loop. A fetch under way is cancelled and starts over.
     void start();
-    // Leaves the read; a list left half read is read again from its start at the next start().
+    // Cancels the fetch under way: nothing more of it is handed on, nor kept.
     void stop();
-    // Whether pieces are still to come.
-    bool isLoading() const { return load_ != nullptr; }
+    // Whether a fetch is under way.
+    bool isLoading() const { return loading_; }
 
   signals:
     // The rows read so far in the list's order, each time they are ordered again (from the
@@ -46,22 +47,18 @@ class PresentationListLoader : public QObject {
     void rowsAdded(std::shared_ptr<const PresentationList> soFar);
     // The whole list, already kept.
     void finished(std::shared_ptr<const PresentationList> list);
-    // The read stopped on error (a DbError as the query on t591Pres throws); the lists handed on
-    // before stay valid.
+    // The fetch stopped on error (a DbError as the query on t591Pres throws); the lists handed
+    // on before stay valid.
     void failed(std::exception_ptr error);
 
   private:
-    void readNextPiece();
-    // After a piece: the whole list kept and handed on, or the rows so far when they grew.
-    void handOn(const std::shared_ptr<const PresentationList>& shown);
-    // Called while an error is caught: the read stops and the error is handed on.
-    void failWithCaughtError();
+    void keep(const PresentationListFetched& fetched);
 
-    data::Database& db_;
+    reads::BackgroundReads& reads_;
     KeptPresentationList& kept_;
     PresentationListLoad::Pace pace_;
-    std::unique_ptr<PresentationListLoad> load_;
-    QTimer nextPiece_;
+    reads::ReadTicket ticket_;
+    bool loading_ = false;
 };
 
 }  // namespace ley5127::lookup

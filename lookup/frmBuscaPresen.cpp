@@ -10,6 +10,7 @@
 #include "PresentationListModel.h"
 #include "RecordNavigator.h"
 #include "SearchPattern.h"
+#include "reads/BackgroundReads.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CommandButton.h"
 #include "widgets/EnterPressesButtons.h"
@@ -25,16 +26,15 @@ using widgets::twipsSize;
 namespace {
 
 constexpr int kSearchTextLength = 27;
+const QString kTitle = QStringLiteral("Solicitudes");
 
 }  // namespace
 
-frmBuscaPresen::frmBuscaPresen(data::Database& db, KeptPresentationList& presentations,
+frmBuscaPresen::frmBuscaPresen(reads::BackgroundReads& reads, KeptPresentationList& presentations,
                                clsBuscaPresenta& result, const widgets::MessageBoxes& messages,
                                QWidget* opener)
     : QDialog(opener),
-      db_(db),
-      presentations_(presentations),
-      loader_(new PresentationListLoader(db, presentations, this)),
+      loader_(new PresentationListLoader(reads, presentations, this)),
       result_(result),
       messages_(messages),
       model_(new PresentationListModel(this)),
@@ -44,7 +44,7 @@ frmBuscaPresen::frmBuscaPresen(data::Database& db, KeptPresentationList& present
       cmdSeleccionar_(
           widgets::commandButton("cmdSeleccionar", QStringLiteral("&Seleccionar"), this)),
       cmdCerrar_(widgets::commandButton("cmdCerrar", QStringLiteral("Cerrar"), this)) {
-    setWindowTitle(QStringLiteral("Solicitudes"));
+    setWindowTitle(kTitle);
     widgets::setFixedDialogFrame(*this, twipsSize(5850, 3990));
     txtBusca_->setObjectName(QStringLiteral("txtBusca"));
     txtBusca_->setMaxLength(kSearchTextLength);
@@ -74,23 +74,38 @@ frmBuscaPresen::frmBuscaPresen(data::Database& db, KeptPresentationList& present
     connect(cmdSeleccionar_, &QPushButton::clicked, this, &frmBuscaPresen::Seleccionar);
     connect(dbgPresenta_, &QTableView::doubleClicked, this, &frmBuscaPresen::Seleccionar);
     connect(cmdCerrar_, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
-    connect(loader_, &PresentationListLoader::rowsAdded, this, &frmBuscaPresen::showList);
+    connect(loader_, &PresentationListLoader::rowsAdded, this,
+            [this](std::shared_ptr<const PresentationList> soFar) {
+                // The file is read (again): pieces follow.
+                if (!busy_) {
+                    busy_ = std::make_unique<widgets::BusyCursor>(Qt::BusyCursor);
+                }
+                showList(std::move(soFar));
+            });
     connect(loader_, &PresentationListLoader::finished, this,
             [this](std::shared_ptr<const PresentationList> list) {
                 busy_.reset();
-                showList(std::move(list));
+                // The list shown may be the one kept, found still right: it stays as it is.
+                if (list != list_) {
+                    showList(std::move(list));
+                }
+                endWaiting();
             });
     connect(loader_, &PresentationListLoader::failed, this, &frmBuscaPresen::showLoadFailure);
+    connect(&reads, &reads::BackgroundReads::passProgressed, this, &frmBuscaPresen::showPass);
     // Enter in the search text runs Seleccionar itself; on a button it presses that button.
     new widgets::EnterPressesButtons(*this);
 
     if (opener != nullptr) {
         widgets::CentroFormulario(*opener->window(), *this);
     }
-    loader_->start();
-    if (loader_->isLoading()) {
+    // The list kept from an earlier opening shows at once; the loader checks it against the file.
+    if (const auto& kept = presentations.inMemory()) {
+        showList(kept);
+    } else {
         busy_ = std::make_unique<widgets::BusyCursor>(Qt::BusyCursor);
     }
+    loader_->start();
 }
 
 frmBuscaPresen::~frmBuscaPresen() = default;
@@ -102,11 +117,24 @@ bool frmBuscaPresen::isLoading() const {
 void frmBuscaPresen::showList(std::shared_ptr<const PresentationList> list) {
     list_ = std::move(list);
     showRows(true);
+    endWaiting();
+}
+
+void frmBuscaPresen::showPass(const QString& fileName, int percent) {
+    if (waiting_) {
+        setWindowTitle(QStringLiteral("%1 - Leyendo %2… %3 %").arg(kTitle, fileName).arg(percent));
+    }
+}
+
+void frmBuscaPresen::endWaiting() {
+    waiting_ = false;
+    setWindowTitle(kTitle);
 }
 
 void frmBuscaPresen::showLoadFailure(std::exception_ptr error) {
     // The rows read so far stay, so the dialog remains usable.
     busy_.reset();
+    endWaiting();
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& caught) {
@@ -132,17 +160,13 @@ void frmBuscaPresen::showRows(bool keepPlace) {
 
 void frmBuscaPresen::Filtro(const QString& searchText) {
     pattern_ = searchPattern(searchText);
-    if (!loader_->isLoading()) {
-        try {
-            list_ = presentations_.current(db_);
-        } catch (const std::exception& error) {
-            // The rows shown before stay, so the dialog remains usable.
-            messages_.showCommandError(this, error);
-            return;
-        }
-    }
     if (list_) {
         showRows(false);
+    }
+    if (!loader_->isLoading()) {
+        // The file's state is checked on the reads' thread: a file changed since its list was
+        // read is read again, its rows replacing these as they arrive.
+        loader_->start();
     }
 }
 
@@ -158,15 +182,16 @@ void frmBuscaPresen::Seleccionar() {
 }
 
 void frmBuscaPresen::done(int result) {
-    loader_->stop();  // a list left half read is read again at the next opening
+    loader_->stop();  // a list left half read is neither kept nor stored
     busy_.reset();
     QDialog::done(result);
 }
 
-clsBuscaPresenta BuscoPresentacion(data::Database& db, KeptPresentationList& presentations,
+clsBuscaPresenta BuscoPresentacion(reads::BackgroundReads& reads,
+                                   KeptPresentationList& presentations,
                                    const widgets::MessageBoxes& messages, QWidget* opener) {
     clsBuscaPresenta result;
-    frmBuscaPresen dialog(db, presentations, result, messages, opener);
+    frmBuscaPresen dialog(reads, presentations, result, messages, opener);
     dialog.exec();
     return result;
 }

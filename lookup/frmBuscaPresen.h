@@ -12,8 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace ley5127::data {
-class Database;
+namespace ley5127::reads {
+class BackgroundReads;
 }
 
 namespace ley5127::widgets {
@@ -30,16 +30,18 @@ class PresentationListModel;
 class RecordNavigator;
 
 // The search dialog: lists every presentation by name, narrows the list as the user types part
-// of a name, and writes the chosen presentation into the result holder. A list that is not at
-// hand is read a piece at a time: the first screen shows at once, under the busy pointer, and the
-// rest fills in while the clerk types and scrolls.
+// of a name, and writes the chosen presentation into the result holder. The list is brought on
+// the reads' thread: a list kept from an earlier opening shows at once while the file's state is
+// checked there; a list that is not at hand is read a piece at a time, the title telling how far
+// the pass over the file has got until the first screen shows, under the busy pointer, and the
+// rest fills in while the clerk types and scrolls. Closing the dialog cancels the read.
 class frmBuscaPresen : public QDialog {
     Q_OBJECT
 
   public:
     // Shows the full list from presentations (the run's list, kept between openings); a failure
     // is reported and leaves the list empty.
-    frmBuscaPresen(data::Database& db, KeptPresentationList& presentations,
+    frmBuscaPresen(reads::BackgroundReads& reads, KeptPresentationList& presentations,
                    clsBuscaPresenta& result, const widgets::MessageBoxes& messages,
                    QWidget* opener);
     ~frmBuscaPresen() override;
@@ -61,12 +63,14 @@ class frmBuscaPresen : public QDialog {
     // The loader's rows: the rows read so far, or the whole list.
     void showList(std::shared_ptr<const PresentationList> list);
     void showLoadFailure(std::exception_ptr error);
+    // Until the first rows show, the pass over a file the list waits for, in the title.
+    void showPass(const QString& fileName, int percent);
+    // The first rows arrived, or the read ended: the title without the pass.
+    void endWaiting();
     // Shows the rows the search text chooses from list_. keepPlace: the list only grew, so the
     // presentation the clerk moved to stays current, at its place in the grid.
     void showRows(bool keepPlace);
 
-    data::Database& db_;
-    KeptPresentationList& presentations_;
     PresentationListLoader* loader_;
     clsBuscaPresenta& result_;
     const widgets::MessageBoxes& messages_;
@@ -78,12 +82,14 @@ class frmBuscaPresen : public QDialog {
     QPushButton* cmdCerrar_;
     std::shared_ptr<const PresentationList> list_;  // what the rows are chosen from
     std::optional<QString> pattern_;                // none: every row, the nameless too
-    std::unique_ptr<widgets::BusyCursor> busy_;     // while the loader reads
+    bool waiting_ = true;                           // for the first rows
+    std::unique_ptr<widgets::BusyCursor> busy_;     // while the loader reads the file
 };
 
 // Opens the search dialog modally over the opener and returns its result: the chosen
 // presentation, or 0 and an empty name when it was closed without a choice.
-clsBuscaPresenta BuscoPresentacion(data::Database& db, KeptPresentationList& presentations,
+clsBuscaPresenta BuscoPresentacion(reads::BackgroundReads& reads,
+                                   KeptPresentationList& presentations,
                                    const widgets::MessageBoxes& messages, QWidget* opener);
 
 }  // namespace ley5127::lookup

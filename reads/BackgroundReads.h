@@ -52,24 +52,37 @@ class BackgroundReads : public QObject {
                        std::function<void(T)> done,
                        std::function<void(std::exception_ptr)> failed) {
         ReadTicket ticket;
+        enqueueRead<T>(ticket, receiver, std::move(read), std::move(done), std::move(failed));
+        return ticket;
+    }
+
+    // Hands a part of what a read in parts has read so far to the thread that asked; false once
+    // the read is cancelled, when it should stop.
+    template <class Part>
+    using HandOn = std::function<bool(Part)>;
+
+    // As request, for a read that hands on parts of its value as it goes (rows read so far, for
+    // a window that shows them while the rest are read): `part` is called with each, in order and
+    // before `done`, on receiver's thread. None is called once the read is cancelled.
+    template <class T, class Part>
+    ReadTicket requestInParts(QObject* receiver,
+                              std::function<T(data::Database&, const HandOn<Part>&)> read,
+                              std::function<void(Part)> part, std::function<void(T)> done,
+                              std::function<void(std::exception_ptr)> failed) {
+        ReadTicket ticket;
         QPointer<QObject> guard(receiver);
-        enqueue(Job{ticket, false,
-                    [this, ticket, guard, read = std::move(read), done = std::move(done),
-                     failed = std::move(failed)](const Connection& connection) {
-                        auto outcome = std::make_shared<Outcome<T>>();
-                        try {
-                            outcome->value = std::make_shared<T>(read(connection()));
-                        } catch (...) {
-                            outcome->error = std::current_exception();
-                        }
-                        deliver(guard, ticket, [outcome, done, failed] {
-                            if (outcome->value) {
-                                done(std::move(*outcome->value));
-                            } else {
-                                failed(outcome->error);
-                            }
-                        });
-                    }});
+        const HandOn<Part> handOn = [this, ticket, guard, part = std::move(part)](Part value) {
+            if (ticket.cancelled()) {
+                return false;
+            }
+            deliver(guard, ticket,
+                    [part, shared = std::make_shared<Part>(std::move(value))] { part(*shared); });
+            return true;
+        };
+        enqueueRead<T>(
+            ticket, receiver,
+            [read = std::move(read), handOn](data::Database& db) { return read(db, handOn); },
+            std::move(done), std::move(failed));
         return ticket;
     }
 
@@ -102,6 +115,31 @@ class BackgroundReads : public QObject {
         bool ahead = false;
         std::function<void(const Connection&)> run;
     };
+
+    // Queues read under ticket, its value or error to be delivered to receiver.
+    template <class T>
+    void enqueueRead(const ReadTicket& ticket, QObject* receiver,
+                     std::function<T(data::Database&)> read, std::function<void(T)> done,
+                     std::function<void(std::exception_ptr)> failed) {
+        QPointer<QObject> guard(receiver);
+        enqueue(Job{ticket, false,
+                    [this, ticket, guard, read = std::move(read), done = std::move(done),
+                     failed = std::move(failed)](const Connection& connection) {
+                        auto outcome = std::make_shared<Outcome<T>>();
+                        try {
+                            outcome->value = std::make_shared<T>(read(connection()));
+                        } catch (...) {
+                            outcome->error = std::current_exception();
+                        }
+                        deliver(guard, ticket, [outcome, done, failed] {
+                            if (outcome->value) {
+                                done(std::move(*outcome->value));
+                            } else {
+                                failed(outcome->error);
+                            }
+                        });
+                    }});
+    }
 
     void enqueue(Job job);
     // Calls `handOver` on this object's thread (the receiver's) unless the ticket is cancelled

@@ -47,6 +47,7 @@
 #include "moratorium/MoratoriumRows.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
+#include "reads/BackgroundReads.h"
 #include "reads/ReadsEnded.h"
 #include "report/ImageOutput.h"
 #include "report/preview/ProgramPrinter.h"
@@ -157,15 +158,13 @@ double timeCommand(coupon::FrmInd5127& window, const reads::BackgroundReads& rea
 }
 
 // The program's memory at its largest once it has printed coupons and shown the search list.
-void printPeakMemory(data::Database& db) {
+void printPeakMemory(reads::BackgroundReads& reads) {
     lookup::clsBuscaPresenta result;
     const widgets::MessageBoxes boxes;
     lookup::KeptPresentationList presentations;
-    lookup::frmBuscaPresen dialog(db, presentations, result, boxes, nullptr);
+    lookup::frmBuscaPresen dialog(reads, presentations, result, boxes, nullptr);
     dialog.show();
-    do {
-        QApplication::processEvents();
-    } while (dialog.isLoading());
+    reads::runUntilReadsEnd(reads, std::chrono::minutes(10));
     if (const auto peak = bench::peakResidentBytes()) {
         std::printf("Peak resident memory after the coupons and the search dialog: %.1f MB\n",
                     static_cast<double>(*peak) / 1e6);
@@ -222,7 +221,7 @@ int runCoupons(const bench::BenchArguments& arguments) {
         median * 1e3, kBoundSeconds * 1e3, printerDotsPerInch,
         median < kBoundSeconds ? "ok" : "TOO SLOW");
     const bool bookletsOk = bench::timeLongPlanBooklets(*db, program.path(), printerDotsPerInch);
-    printPeakMemory(*db);
+    printPeakMemory(*reads);
     return median < kBoundSeconds && bookletsOk ? 0 : 1;
 }
 

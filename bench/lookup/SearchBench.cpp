@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -24,6 +25,8 @@
 #include "lookup/SearchPattern.h"
 #include "lookup/frmBuscaPresen.h"
 #include "moratorium/MoratoriumQueries.h"
+#include "reads/BackgroundReads.h"
+#include "reads/ReadsEnded.h"
 #include "widgets/MessageBoxes.h"
 
 using namespace ley5127::bench;
@@ -66,18 +69,26 @@ KeystrokeTimes timeTyping(Keystroke&& keystroke) {
     return {best[best.size() / 2], best.back()};
 }
 
-void waitForTheWholeList(const frmBuscaPresen& dialog) {
-    while (dialog.isLoading()) {
-        QApplication::processEvents();
+void waitForTheWholeList(const ley5127::reads::BackgroundReads& reads) {
+    if (!ley5127::reads::runUntilReadsEnd(reads, std::chrono::minutes(10))) {
+        std::fprintf(stderr, "the search list was not read within ten minutes\n");
+    }
+}
+
+// The first rows in the grid, or the read ended without any.
+void waitForTheFirstRows(const frmBuscaPresen& dialog) {
+    while (dialog.dbgPresenta().model()->rowCount() == 0 && dialog.isLoading()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
 KeystrokeTimes typingInTheDialog(ley5127::data::Database& db) {
     const ley5127::widgets::MessageBoxes messages;
+    const auto reads = ley5127::reads::BackgroundReads::sharing(db);
     clsBuscaPresenta result;
     KeptPresentationList presentations;
-    frmBuscaPresen dialog(db, presentations, result, messages, nullptr);
-    waitForTheWholeList(dialog);
+    frmBuscaPresen dialog(*reads, presentations, result, messages, nullptr);
+    waitForTheWholeList(*reads);
     // setText runs the filter at once, as a keystroke does.
     return timeTyping([&](const QString& text) { dialog.txtBusca().setText(text); });
 }
@@ -93,23 +104,48 @@ KeystrokeTimes typingAsAQuery(ley5127::data::Database& db) {
 }
 
 // From the command to the first screen painted, and to the whole list in the dialog (the same
-// when the list was at hand).
+// when the list was at hand); and the longest the GUI thread was held from the first screen to
+// the whole list (a timer's longest gap, while the list is read on the reads' thread).
 struct Opening {
     double shown = 0;
     double whole = 0;
+    double longestHeld = 0;
 };
 
-Opening openingShown(ley5127::data::Database& db, KeptPresentationList& presentations) {
+// The longest gap between the ticks of a timer due every millisecond, from now on.
+class LongestGap {
+  public:
+    LongestGap() {
+        last_ = Clock::now();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const Clock::time_point now = Clock::now();
+            longest_ = std::max(longest_, secondsBetween(last_, now));
+            last_ = now;
+        });
+        timer_.start(1);
+    }
+    double seconds() const { return std::max(longest_, secondsBetween(last_, Clock::now())); }
+
+  private:
+    QTimer timer_;
+    Clock::time_point last_;
+    double longest_ = 0;
+};
+
+Opening openingShown(ley5127::reads::BackgroundReads& reads, KeptPresentationList& presentations) {
     const ley5127::widgets::MessageBoxes messages;
     clsBuscaPresenta result;
     Opening opening;
     const Clock::time_point start = Clock::now();
-    frmBuscaPresen dialog(db, presentations, result, messages, nullptr);
+    frmBuscaPresen dialog(reads, presentations, result, messages, nullptr);
     dialog.show();
+    waitForTheFirstRows(dialog);
     QApplication::processEvents();
     opening.shown = secondsBetween(start, Clock::now());
-    waitForTheWholeList(dialog);
+    const LongestGap held;
+    waitForTheWholeList(reads);
     opening.whole = secondsBetween(start, Clock::now());
+    opening.longestHeld = held.seconds();
     return opening;
 }
 
@@ -120,6 +156,7 @@ struct Openings {
     double onDisk = 0;
     double first = 0;
     double firstWhole = 0;
+    double firstHeld = 0;
     int presentations = 0;
     StepTimings steps;
 };
@@ -127,20 +164,23 @@ struct Openings {
 Openings timeOpenings(ley5127::data::Database& db, const QString& storeFolder) {
     using ley5127::lookup::PresentationListStore;
     Openings openings;
+    const auto reads = ley5127::reads::BackgroundReads::sharing(db);
     openings.presentations =
         KeptPresentationList(PresentationListStore(storeFolder)).current(db)->size();
     std::vector<double> keptTimes;
     std::vector<double> onDiskTimes;
     std::vector<double> firstTimes;
     std::vector<double> firstWholeTimes;
+    std::vector<double> firstHeldTimes;
     for (int run = 0; run < kOpenings; ++run) {
         KeptPresentationList none;
-        const Opening first = openingShown(db, none);
+        const Opening first = openingShown(*reads, none);
         firstTimes.push_back(first.shown);
         firstWholeTimes.push_back(first.whole);
+        firstHeldTimes.push_back(first.longestHeld);
         KeptPresentationList nextRun{PresentationListStore(storeFolder)};
-        onDiskTimes.push_back(openingShown(db, nextRun).whole);
-        keptTimes.push_back(openingShown(db, nextRun).whole);
+        onDiskTimes.push_back(openingShown(*reads, nextRun).whole);
+        keptTimes.push_back(openingShown(*reads, nextRun).whole);
 
         // The same work step by step.
         const ley5127::widgets::MessageBoxes messages;
@@ -157,17 +197,19 @@ Openings timeOpenings(ley5127::data::Database& db, const QString& storeFolder) {
         clsBuscaPresenta result;
         std::unique_ptr<frmBuscaPresen> dialog;
         openings.steps.time("model (kept)", [&] {
-            dialog = std::make_unique<frmBuscaPresen>(db, nextRun, result, messages, nullptr);
+            dialog = std::make_unique<frmBuscaPresen>(*reads, nextRun, result, messages, nullptr);
         });
         openings.steps.time("first paint", [&] {
             dialog->show();
             QApplication::processEvents();
         });
+        waitForTheWholeList(*reads);
     }
     openings.kept = median(keptTimes);
     openings.onDisk = median(onDiskTimes);
     openings.first = median(firstTimes);
     openings.firstWhole = median(firstWholeTimes);
+    openings.firstHeld = median(firstHeldTimes);
     return openings;
 }
 
@@ -205,6 +247,10 @@ int runSearch(const BenchArguments& arguments) {
         "Opening the dialog with no list kept (the first on this computer), the whole list: "
         "%.1f ms (median of %d)\n",
         openings.firstWhole * 1e3, kOpenings);
+    std::printf(
+        "Opening the dialog with no list kept, the longest the window was held while the rest "
+        "was read: %.1f ms (median of %d)\n",
+        openings.firstHeld * 1e3, kOpenings);
     const bool firstPasses = printBound(
         "Opening the dialog, the first in a run (list kept on disk, median of 5)", openings.onDisk,
         openings.presentations > kOfficePresentations ? kLargeFirstOpeningLimit

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "coupon/FrmInd5127.h"
 #include "lookup/KeptPresentationList.h"
 #include "lookup/frmBuscaPresen.h"
+#include "reads/BackgroundReads.h"
 #include "reads/ReadsEnded.h"
 #include "report/preview/ProgramPrinter.h"
 #include "widgets/MessageRecorder.h"
@@ -116,20 +118,22 @@ int runStart(const bench::BenchArguments& arguments) {
         step("first coupon", dataFolder, couponShown);
         step("second coupon", dataFolder, couponShown);
     } else {
+        const auto reads = reads::BackgroundReads::sharing(*db);
         lookup::clsBuscaPresenta result;
         std::unique_ptr<lookup::frmBuscaPresen> dialog;
         const double shown =
             step("search dialog opened: its first screen painted", dataFolder, [&] {
-                dialog = std::make_unique<lookup::frmBuscaPresen>(*db, presentations, result,
+                dialog = std::make_unique<lookup::frmBuscaPresen>(*reads, presentations, result,
                                                                   messages, nullptr);
                 dialog->show();
+                // The first rows come from the reads' thread.
+                while (dialog->dbgPresenta().model()->rowCount() == 0 && dialog->isLoading()) {
+                    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                }
                 QApplication::processEvents();
             });
-        step("the rest of the list filled in", dataFolder, [&] {
-            while (dialog->isLoading()) {
-                QApplication::processEvents();
-            }
-        });
+        step("the rest of the list filled in", dataFolder,
+             [&] { reads::runUntilReadsEnd(*reads, std::chrono::minutes(10)); });
         firstScreenOk = shown <= kFirstScreenLimit;
         std::printf("The search's first screen: %.0f ms, limit %.0f ms: %s\n", shown * 1e3,
                     kFirstScreenLimit * 1e3, firstScreenOk ? "ok" : "TOO SLOW");

@@ -411,6 +411,7 @@ void FrmSolicitudTest::search() {
     ley5127::testing::onNextModal([&](QWidget* dialog) {
         pointerBehindTheDialog = window.window().cursor().shape();
         if (choose) {
+            window.waitForReads();  // the search list, read on the reads' thread
             QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtBusca")), "ANA");
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSeleccionar")),
                               Qt::LeftButton);

@@ -1,11 +1,10 @@
 // The search list kept between openings: read once while t591Pres is unchanged, and right again
 // after the moratorium program appends a presentation, rewrites one in place or copies another
-// file over it; read a piece at a time, and brought to a dialog by the loader.
+// file over it; read a piece at a time, and brought to a dialog by the loader from the reads'
+// thread.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,11 +21,14 @@
 #include "data/LinkedFileState.h"
 #include "data/SealedBytes.h"
 #include "lookup/KeptPresentationList.h"
+#include "lookup/PresentationListFetch.h"
 #include "lookup/PresentationListLoad.h"
 #include "lookup/PresentationListLoader.h"
+#include "reads/BackgroundReads.h"
 #include "support/DbfFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
+#include "support/TestReads.h"
 
 using ley5127::lookup::KeptPresentationList;
 using ley5127::lookup::PresentationList;
@@ -398,19 +400,12 @@ class LoaderSignals {
     }
 };
 
-// Runs the event loop while the loader reads, for some seconds at most.
-void readToTheEnd(const ley5127::lookup::PresentationListLoader& loader) {
-    for (QDeadlineTimer deadline(20000); loader.isLoading() && !deadline.hasExpired();) {
-        QCoreApplication::processEvents();
-    }
-}
-
 }  // namespace
 
-// The loader reads a list that is not at hand from the event loop, keeps it and then hands on
-// the kept list at once; a read it leaves is read again from its start; a read that cannot
+// The loader has a list that is not at hand read on the reads' thread, keeps it and then hands
+// on the kept list; a read it stops hands on nothing more and keeps nothing; a read that cannot
 // begin hands on its error and nothing else.
-TEST(PresentationListLoader, ReadsFromTheEventLoopThenHandsOnTheKeptList) {
+TEST(PresentationListLoader, ReadsOnTheReadsThreadThenHandsOnTheKeptList) {
     TestDatabase scratch;
     Named rows;
     for (int n = 1; n <= 600; ++n) {
@@ -420,41 +415,69 @@ TEST(PresentationListLoader, ReadsFromTheEventLoopThenHandsOnTheKeptList) {
     letTheFileSettle();
     const ley5127::lookup::PresentationListLoad::Pace pace{100, std::chrono::milliseconds(0),
                                                            std::chrono::milliseconds(0)};
+    const auto reads = ley5127::reads::BackgroundReads::sharing(scratch.db());
     KeptPresentationList kept;
-    ley5127::lookup::PresentationListLoader loader(scratch.db(), kept, pace);
+    ley5127::lookup::PresentationListLoader loader(*reads, kept, pace);
     LoaderSignals handed(loader);
 
     loader.start();
     EXPECT_TRUE(loader.isLoading());
-    EXPECT_EQ(handed.handed, std::vector<std::string>{"rows 100"});  // before start() returned
     loader.stop();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(handed.handed.size(), 1U);
+    EXPECT_FALSE(loader.isLoading());
+    ley5127::testing::waitForReads(*reads);
+    EXPECT_TRUE(handed.handed.empty());
     EXPECT_EQ(kept.reads(), 0U);
+    EXPECT_EQ(kept.inMemory(), nullptr);
 
     loader.start();
-    EXPECT_EQ(handed.handed, (std::vector<std::string>{"rows 100", "rows 100"}));
-    readToTheEnd(loader);
+    ley5127::testing::waitForReads(*reads);
     ASSERT_FALSE(loader.isLoading());
     ASSERT_GT(handed.handed.size(), 3U);
+    EXPECT_EQ(handed.handed.front(), "rows 100");
     EXPECT_EQ(handed.handed.back(), "whole 600");
     EXPECT_EQ(rowsOf(*handed.whole), rowsOf(*KeptPresentationList().current(scratch.db())));
     EXPECT_EQ(kept.reads(), 1U);
 
     LoaderSignals again(loader);
     loader.start();
-    EXPECT_FALSE(loader.isLoading());
+    ley5127::testing::waitForReads(*reads);
     EXPECT_EQ(again.handed, std::vector<std::string>{"whole 600"});
     EXPECT_EQ(again.whole, handed.whole);
     EXPECT_EQ(kept.reads(), 1U);
 
     TestDatabase unlinked;
-    ley5127::lookup::PresentationListLoader failing(unlinked.db(), kept, pace);
+    const auto unlinkedReads = ley5127::reads::BackgroundReads::sharing(unlinked.db());
+    ley5127::lookup::PresentationListLoader failing(*unlinkedReads, kept, pace);
     LoaderSignals failure(failing);
     failing.start();
-    QCoreApplication::processEvents();
+    ley5127::testing::waitForReads(*unlinkedReads);
     EXPECT_FALSE(failing.isLoading());
     EXPECT_EQ(failure.handed, std::vector<std::string>{"error 3078"});
+}
+
+// A fetch whose reader is gone stops at its next piece, as an interrupted read.
+TEST(PresentationListFetch, StopsWhenTheReaderIsGone) {
+    TestDatabase scratch;
+    Named rows;
+    for (int n = 1; n <= 600; ++n) {
+        rows.append({n, "NOMBRE"});
+    }
+    scratch.linkMoratorium({{"t591Pres", presentations(rows)}});
+    int handed = 0;
+    try {
+        ley5127::lookup::fetchPresentationList(
+            scratch.db(), KeptPresentationList().snapshot(),
+            {100, std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
+            [&handed](const std::shared_ptr<const PresentationList>& soFar) {
+                EXPECT_EQ(soFar->size(), 100);
+                ++handed;
+                return false;
+            });
+        ADD_FAILURE() << "the fetch went on";
+    } catch (const ley5127::data::DbError& error) {
+        EXPECT_EQ(error.number(), ley5127::data::ErrorNumber::Interrupted);
+    }
+    EXPECT_EQ(handed, 1);
 }
 
 // The store's folder stays under its bound: the list least recently used goes first.

@@ -1,6 +1,6 @@
 // The search grid's model on its own, under QAbstractItemModelTester and with no view: the
 // selections of the list the search dialog hands it, one after another, a long list shown as it
-// is fetched, and a list filled in by the loader as it reads.
+// is fetched, and a list filled in by the loader as the reads' thread reads it.
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,7 +11,9 @@
 #include "lookup/KeptPresentationList.h"
 #include "lookup/PresentationListLoader.h"
 #include "lookup/PresentationListModel.h"
+#include "reads/BackgroundReads.h"
 #include "support/TestDatabase.h"
+#include "support/TestReads.h"
 
 using ley5127::lookup::KeptPresentationList;
 using ley5127::lookup::PresentationList;
@@ -139,9 +141,10 @@ class PresentationListModelTest : public QObject {
         }
     }
 
-    // The loader hands the rows read so far to the model each time they are ordered again, and
-    // the whole list last: the presentation the clerk moved to stays current as earlier names
-    // arrive, and the last rows are the list read at once, kept for the next opening.
+    // The loader hands the rows read so far on the reads' thread to the model each time they are
+    // ordered again, and the whole list last: the presentation the clerk moved to stays current
+    // as earlier names arrive, and the last rows are the list read at once, kept for the next
+    // opening.
     void aListFilledInByTheLoaderKeepsTheClerksRow() {
         constexpr int kCount = 3000;
         TestDatabase office;
@@ -152,8 +155,9 @@ class PresentationListModelTest : public QObject {
         PresentationListModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const auto reads = ley5127::reads::BackgroundReads::sharing(office.db());
         PresentationListLoader loader(
-            office.db(), kept, {100, std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+            *reads, kept, {100, std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
         int current = -1;
         QVariant chosen;
         QList<int> sizes;
@@ -177,9 +181,10 @@ class PresentationListModelTest : public QObject {
 
         loader.start();
         QVERIFY(loader.isLoading());
-        QCOMPARE(sizes, QList<int>{100});
-        QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading(), 20000);
+        ley5127::testing::waitForReads(*reads);
+        QVERIFY(!loader.isLoading());
 
+        QCOMPARE(sizes.first(), 100);
         QVERIFY2(sizes.size() > 3, qPrintable(QString::number(sizes.size())));
         QVERIFY(std::is_sorted(sizes.begin(), sizes.end()));
         QCOMPARE(sizes.last(), kCount);

@@ -37,7 +37,7 @@ ALLOWED = {
                       "widgets", "coupon/core"},
     "location/core": set(),
     "location": {"common", "data", "moratorium", "widgets", "location/core"},
-    "lookup": {"common", "data", "moratorium", "widgets"},
+    "lookup": {"common", "data", "moratorium", "widgets", "reads"},
     "application": {"common", "data", "moratorium", "debt", "widgets", "location", "lookup",
                     "application/core", "reads", "reads/view"},
     "coupon": {"common", "data", "moratorium", "debt", "report", "widgets", "location", "lookup",

@@ -344,7 +344,8 @@ void FrmInd5127Test::searchFillsThePresentationEvenWhenLocked() {
     window.coupon(QString::number(kTypeOnePlan), "1", "CmdImprime");
     QVERIFY(!window.enabled("MskPresen"));
 
-    ley5127::testing::onNextModal([](QWidget* dialog) {
+    ley5127::testing::onNextModal([&window](QWidget* dialog) {
+        window.waitForReads();  // the search list, read on the reads' thread
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtBusca")), "ANGELO");
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSeleccionar")),
                           Qt::LeftButton);
