@@ -9,8 +9,6 @@
 // (XDG_CACHE_HOME chooses it), so that one run can leave it warm for the next.
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPrinter>
@@ -24,6 +22,7 @@
 #include "BenchMain.h"
 #include "CouponProgramFolder.h"
 #include "PaintingDevice.h"
+#include "ShareCounts.h"
 #include "coupon/FrmInd5127.h"
 #include "lookup/KeptPresentationList.h"
 #include "lookup/frmBuscaPresen.h"
@@ -34,6 +33,7 @@
 
 using namespace ley5127;
 using bench::PaintingDevice;
+using bench::shareCounts;
 
 namespace {
 
@@ -42,39 +42,14 @@ constexpr int kDefaultPresentation = 50'000;
 // The search dialog's first screen of names, even on a computer that never read the data.
 constexpr double kFirstScreenLimit = 0.5;
 
-// The mount's counts per file, "bytes" and "opens" (empty when the folder is not a throttled
-// mount).
-QJsonObject shareCounts(const QString& dataFolder) {
-    QFile stats(QDir(dataFolder).filePath(QStringLiteral(".bytes-read")));
-    if (!stats.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QJsonDocument::fromJson(stats.readAll()).object();
-}
-
-// How much more of a count each file shows after than before.
-double grewBy(const QJsonObject& before, const QJsonObject& after, const QString& count,
-              const QString& file) {
-    return after.value(count).toObject().value(file).toDouble() -
-           before.value(count).toObject().value(file).toDouble();
-}
-
 // Times one step and prints it with what it read from each file and how often it opened it.
 template <class Work>
 double step(const char* name, const QString& dataFolder, Work&& work) {
     const QJsonObject before = shareCounts(dataFolder);
     const double seconds = bench::secondsOf(work);
     const QJsonObject after = shareCounts(dataFolder);
-    std::printf("%-50s %8.0f ms", name, seconds * 1e3);
-    const QJsonObject files = after.value(QStringLiteral("opens")).toObject();
-    for (auto it = files.begin(); it != files.end(); ++it) {
-        const double read = grewBy(before, after, QStringLiteral("bytes"), it.key());
-        const double opens = grewBy(before, after, QStringLiteral("opens"), it.key());
-        if (read > 0 || opens > 0) {
-            std::printf("  %s %.0f B/%.0f opens", qPrintable(it.key()), read, opens);
-        }
-    }
-    std::printf("\n");
+    std::printf("%-50s %8.0f ms%s\n", name, seconds * 1e3,
+                qPrintable(bench::shareReads(before, after)));
     return seconds;
 }
 
