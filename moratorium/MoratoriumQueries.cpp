@@ -99,7 +99,8 @@ QString planInstalmentsFrom() {
 }
 
 QString firstPresentation() {
-    return QStringLiteral("SELECT nPresen FROM t591Pres LIMIT 1");
+    // Every column: a scan of one narrow column would first copy it from the whole file.
+    return QStringLiteral("SELECT * FROM t591Pres LIMIT 1");
 }
 
 }  // namespace ley5127::moratorium::queries

@@ -55,8 +55,8 @@ namespace {
 
 constexpr double kStallBound = 0.1;
 constexpr double kLateCouponBound = 1.0;
-// The coupon asked for at once waits for the pass over t591Det.dbf that the reads ahead began,
-// and then no longer than a coupon asked for later.
+// The coupon asked for at once waits for the passes the coupon needs, which the reads ahead
+// began (each file's one pass), and then no longer than a coupon asked for later.
 constexpr double kAfterThePassBound = 1.0;
 // Bytes of t591Det.dbf read over a run, against the file's size: its one pass and the lookups.
 constexpr double kReadOnceBound = 1.1;
@@ -314,35 +314,46 @@ int runCouponAfter(const QString& dataFolder, int seconds) {
     steps.run(
         "coupon window opened", [&] { coupon = program.showCouponWindow(); }, false);
     double toPage = 0;
+    Clock::time_point pageAt;
     steps.run(
         "\"&Imprimir\" to the coupon's page",
-        [&] { toPage = steps.couponPage(*coupon, kPresentation, kInstalment, "CmdImprime"); },
+        [&] {
+            toPage = steps.couponPage(*coupon, kPresentation, kInstalment, "CmdImprime");
+            pageAt = Clock::now();
+        },
         false);
     steps.run(
         "the reads ahead ended", [&] { steps.runUntilReadsEnd(); }, false);
 
-    // The time of the pass over t591Det.dbf: the longest, should there be more than one.
+    // The passes that ran before the page, each file's once: what the coupon had to wait for.
     double pass = 0;
+    QStringList passedOver;
+    bool passedTwice = false;
     for (const bench::PassTimes::Pass& each : passes->all()) {
         const double span = bench::secondsBetween(each.began, each.ended);
         std::printf("pass over %-12s from %6.1f s after the start, %6.1f s%s\n",
                     qPrintable(each.file), bench::secondsBetween(started, each.began), span,
                     each.done ? "" : " (not ended)");
-        if (each.file == kDetailFile) {
-            pass = std::max(pass, span);
+        if (each.began < pageAt) {
+            pass += span;
+            passedTwice = passedTwice || passedOver.contains(each.file);
+            passedOver << each.file;
         }
     }
     const bool openedAtOnce = seconds == 0;
     const double bound = openedAtOnce ? pass + kAfterThePassBound : kLateCouponBound;
+    if (passedTwice) {
+        std::printf("A file was passed over twice before the page: TOO SLOW\n");
+    }
     const bool inTime = toPage <= bound;
     std::printf(
         "Coupon window opened %d s after the start: \"&Imprimir\" to the page %.0f ms, "
         "bound %.0f ms%s: %s\n",
-        seconds, toPage * 1e3, bound * 1e3,
-        openedAtOnce ? " (the pass over t591Det.dbf + 1 s)" : "", inTime ? "ok" : "TOO SLOW");
+        seconds, toPage * 1e3, bound * 1e3, openedAtOnce ? " (the passes before it + 1 s)" : "",
+        inTime ? "ok" : "TOO SLOW");
     const bool readOnce = timesRead(dataFolder, before) <= kReadOnceBound;
     std::printf("%s read once: %s\n", qPrintable(kDetailFile), readOnce ? "yes" : "NO");
-    return inTime && readOnce ? 0 : 1;
+    return inTime && readOnce && !passedTwice ? 0 : 1;
 }
 
 int runStalls(const bench::BenchArguments& arguments) {

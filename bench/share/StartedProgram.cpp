@@ -52,7 +52,7 @@ std::unique_ptr<application::frmSolicitud> StartedProgram::showApplicationWindow
 std::unique_ptr<lookup::frmBuscaPresen> StartedProgram::showSearchDialog(
     lookup::clsBuscaPresenta& result) {
     auto dialog = std::make_unique<lookup::frmBuscaPresen>(
-        *programa_.BaseDatos, programa_.presentations, result, messages_, programa_.inicio.get());
+        *programa_.reads, programa_.presentations, result, messages_, programa_.inicio.get());
     dialog->show();
     return dialog;
 }

@@ -21,7 +21,9 @@ TEST(AheadReads, LeaveTheClerksFirstReadsNoPassOverAFile) {
     // Settled, so that what is read ahead is kept.
     QThread::msleep(2 * ley5127::testing::kTestSettle.fine.count());
     ley5127::data::Database& db = program.db();
+    // Found in the first record, without a pass over the file.
     ASSERT_EQ(ley5127::moratorium::firstPresentation(db), kTypeOnePlan);
+    EXPECT_EQ(db.indexCache().stats().passes, 0u);
     for (const auto& read : ley5127::startup::aheadReads()) {
         read(db);
     }
