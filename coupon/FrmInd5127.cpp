@@ -250,29 +250,52 @@ void FrmInd5127::runCouponCommand(output::Destino pDestino) {
     }
     const int presen = nPresen();
     const int cuota = nCuota();
-    reads_.start<core::CouponRead>(
+    const bool chkInt = ChkInt_->isChecked();
+    // The device's resolution is asked here, on the window's thread.
+    reads_.start<CuponHecho>(
         commands(),
-        [presen, cuota](data::Database& db) { return core::readCoupon(db, presen, cuota); },
-        [this, pDestino](core::CouponRead leido) { couponRead(pDestino, std::move(leido)); },
+        [presen, cuota, pDestino, chkInt, lector = output_.lector()](data::Database& db) {
+            CuponHecho hecho;
+            hecho.rechazo = core::ValidoCuota(db, presen, cuota);
+            if (hecho.rechazo) {
+                return hecho;
+            }
+            try {
+                hecho.cupon = core::Consulta(db, presen, cuota);
+                hecho.copias = output::CouponOutput::HagoCopias(
+                    hecho.cupon, pDestino, chkInt, lector, [&hecho] { ++hecho.fallasPdf; });
+            } catch (...) {
+                hecho.falla = std::current_exception();
+            }
+            return hecho;
+        },
+        [this, pDestino](CuponHecho hecho) { couponMade(pDestino, std::move(hecho)); },
         [this](std::exception_ptr error) { commandFailed(error); });
 }
 
-void FrmInd5127::couponRead(output::Destino pDestino, core::CouponRead leido) {
-    if (leido.rechazo) {
-        ValidoCuota(*leido.rechazo);
+void FrmInd5127::couponMade(output::Destino pDestino, CuponHecho hecho) {
+    if (hecho.rechazo) {
+        ValidoCuota(*hecho.rechazo);
+        return;
+    }
+    // Once the numbers are accepted a print locks the entries, whatever happens next.
+    if (pDestino == output::Destino::Impresora) {
+        HabilitoControl(false);
+    }
+    cupon_ = std::move(hecho.cupon);
+    for (int falla = 0; falla < hecho.fallasPdf; ++falla) {
+        messages_.showBarcodeFailure(this);
+    }
+    if (hecho.falla) {
+        commandFailed(hecho.falla);
         return;
     }
     try {
-        if (pDestino == output::Destino::Impresora) {
-            HabilitoControl(false);
-        }
-        // Show the disabled entries before the copies are made; a repaint, unlike running the
+        // Show the disabled entries before the copies go out; a repaint, unlike running the
         // event loop, cannot start a second command meanwhile.
         repaint();
         const widgets::WindowBusyPointer busy(*this);
-        cupon_ = std::move(leido.cupon);
-        output_.SalidaCupon(baseDatos_, cupon_, pDestino, ChkInt_->isChecked(), this,
-                            [this] { messages_.showBarcodeFailure(this); });
+        output_.SalidaCupon(baseDatos_, cupon_, hecho.copias, pDestino, this);
     } catch (const std::exception&) {
         commandFailed(std::current_exception());
     }

@@ -4,10 +4,11 @@
 #include <memory>
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "coupon/core/Consulta.h"
-#include "coupon/core/CouponRead.h"
+#include "coupon/core/ValidoCuota.h"
 #include "coupon/output/CouponOutput.h"
 #include "reads/view/WindowReads.h"
 
@@ -72,8 +73,17 @@ class FrmInd5127 : public QDialog {
     void ValidoCuota(const core::CuotaRechazada& rechazo);
     void HabilitoControl(bool flag);
     void runCouponCommand(output::Destino pDestino);
-    // The coupon read: a refusal of the numbers is shown, a coupon goes out.
-    void couponRead(output::Destino pDestino, core::CouponRead leido);
+    // What a coupon command does on the reads' thread: the numbers checked, then the coupon
+    // read and its copies made and read back in memory.
+    struct CuponHecho {
+        std::optional<core::CuotaRechazada> rechazo;  // set: nothing else was done
+        core::CouponQuery cupon;
+        std::vector<core::CouponCopy> copias;
+        int fallasPdf = 0;         // copies whose PDF417 could not be encoded
+        std::exception_ptr falla;  // why the coupon of accepted numbers could not be made
+    };
+    // The coupon made: a refusal of the numbers is shown, else its copies are stored and sent.
+    void couponMade(output::Destino pDestino, CuponHecho hecho);
     void runBookletCommand(output::CopiasTalonario copias);
     void bookletRead(output::CopiasTalonario copias, const std::vector<output::CuotaLeida>& cuotas);
     // What would start another command or change its numbers: disabled while one reads.

@@ -55,6 +55,18 @@ class CouponOutput {
     void SalidaCupon(data::Database& db, const core::CouponQuery& query, Destino destino,
                      bool chkInt, QWidget* owner, const std::function<void()>& onPdfFailure,
                      const QLocale& locale = QLocale()) const;
+    // The same in two steps. First the copies of destino made and read back in memory
+    // (core::HagoCopia), nothing stored or sent: a step that needs no window, run on the reads'
+    // thread with the device's lector(), where onPdfFailure is called.
+    static std::vector<core::CouponCopy> HagoCopias(const core::CouponQuery& query, Destino destino,
+                                                    bool chkInt, const core::LectorBarras& lector,
+                                                    const std::function<void()>& onPdfFailure,
+                                                    const QLocale& locale = QLocale());
+    // Then each copy's barcodes stored (core::GraboBarras) and the copy sent, in order (copias
+    // as HagoCopias made them for destino).
+    void SalidaCupon(data::Database& db, const core::CouponQuery& query,
+                     const std::vector<core::CouponCopy>& copias, Destino destino, QWidget* owner,
+                     const QLocale& locale = QLocale()) const;
 
     // The booklet of the instalments read (readBooklet, prepareBooklet) shown in one preview,
     // from which the clerk prints it or saves it as PDF. Only once every page is made are the
