@@ -20,13 +20,7 @@ build_dir=$(realpath -m "${1:-$source_dir/build-bench}")
 data_dir=$(realpath "${2:-$build_dir/bench-data/Datos}")
 seconds=${3:-60}
 
-# A build folder already configured keeps its build type and tests; a new one is Release.
-if [ -f "$build_dir/CMakeCache.txt" ]; then
-    cmake "$build_dir" -DLEY5127_BENCH=ON >/dev/null
-else
-    cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DLEY5127_BENCH=ON -DLEY5127_TESTS=OFF >/dev/null
-fi
+"$source_dir/bench/configure_bench_build.sh" "$source_dir" "$build_dir"
 cmake --build "$build_dir" --target share_stall_bench
 bench=$build_dir/bench/share_stall_bench
 long_plan=$(/usr/bin/python3 "$source_dir/bench/share/long_plan.py" "$data_dir" 60)

@@ -13,8 +13,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$(realpath -m "${1:-$source_dir/build-bench}")
 data_dir=$(realpath -m "${2:-$build_dir/bench-data/Datos}")
 
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEY5127_BENCH=ON \
-    -DLEY5127_TESTS=OFF >/dev/null
+"$source_dir/bench/configure_bench_build.sh" "$source_dir" "$build_dir"
 cmake --build "$build_dir" --target startup_bench
 bench=$build_dir/bench/startup_bench
 if [ ! -f "$data_dir/t591Pres.dbf" ]; then
