@@ -24,30 +24,16 @@ cmake --build "$build_dir" --target share_start_bench
 bench=$build_dir/bench/share_start_bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/share-bench-XXXXXX")
-mount_pid=
+. "$source_dir/bench/share/slow_share.sh"
 cleanup() {
-    if [ -n "$mount_pid" ]; then
-        fusermount3 -u "$work/share" 2>/dev/null || true
-        wait "$mount_pid" 2>/dev/null || true
-    fi
+    unmount_slow_share "$work/share"
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
 cp -r "$data_dir" "$work/Datos"
 mkdir "$work/share" "$work/cache" "$work/run"
-/usr/bin/python3 "$source_dir/bench/share/throttled_mount.py" "$work/Datos" "$work/share" \
-    --mbytes-per-second 12 --latency-ms 0.5 &
-mount_pid=$!
-tries=0
-until [ -f "$work/share/.bytes-read" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 50 ]; then
-        echo "the FUSE mount did not come up" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+mount_slow_share "$source_dir" "$work/Datos" "$work/share"
 
 status=0
 start() {

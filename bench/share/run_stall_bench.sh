@@ -28,29 +28,15 @@ long_plan=$(/usr/bin/python3 "$source_dir/bench/share/long_plan.py" "$data_dir" 
 work=$(mktemp -d "${TMPDIR:-/tmp}/stall-bench-XXXXXX")
 # The location strip finds the data in the "Datos" folder of the system folder typed.
 share=$work/sistema/Datos
-mount_pid=
+. "$source_dir/bench/share/slow_share.sh"
 cleanup() {
-    if [ -n "$mount_pid" ]; then
-        fusermount3 -u "$share" 2>/dev/null || true
-        wait "$mount_pid" 2>/dev/null || true
-    fi
+    unmount_slow_share "$share"
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
 mkdir -p "$share" "$work/run"
-/usr/bin/python3 "$source_dir/bench/share/throttled_mount.py" "$data_dir" "$share" \
-    --mbytes-per-second 12 --latency-ms 0.5 &
-mount_pid=$!
-tries=0
-until [ -f "$share/.bytes-read" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 50 ]; then
-        echo "the FUSE mount did not come up" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+mount_slow_share "$source_dir" "$data_dir" "$share"
 
 status=0
 run=0

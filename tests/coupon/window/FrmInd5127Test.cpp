@@ -89,6 +89,14 @@ class CouponWindow {
         waitForReads();
     }
     void waitForReads() { ley5127::testing::waitForReads(*reads); }
+    // An instalment coupon's numbers typed and command pressed while the reads' thread is held
+    // at gate, so that its read waits.
+    void pressWhileReadsWait(const char* command, const ley5127::testing::Gate& gate) {
+        type("MskPresen", QString::number(kTypeOnePlan));
+        type("MskCuota", "2");
+        ley5127::testing::holdReadsAt(*reads, gate);
+        QTest::mouseClick(&button(command), Qt::LeftButton);
+    }
 
     bool enabled(const char* name) { return child<QWidget>(name).isEnabled(); }
 
@@ -574,11 +582,8 @@ void FrmInd5127Test::bookletCancelledWhilePrepared() {
 
 void FrmInd5127Test::commandsWaitWhileTheCouponIsRead() {
     CouponWindow& window = openWindow();
-    window.type("MskPresen", QString::number(kTypeOnePlan));
-    window.type("MskCuota", "2");
     ley5127::testing::Gate gate;
-    ley5127::testing::holdReadsAt(*window.reads, gate);
-    QTest::mouseClick(&window.button("CmdVistaPrevia"), Qt::LeftButton);
+    window.pressWhileReadsWait("CmdVistaPrevia", gate);
     for (const char* control : kCommands) {
         QVERIFY2(!window.enabled(control), control);
     }
@@ -597,11 +602,8 @@ void FrmInd5127Test::commandsWaitWhileTheCouponIsRead() {
 void FrmInd5127Test::cancelledCouponShowsAndKeepsNothing() {
     CouponWindow& window = openWindow();
     program_->db().execute("DELETE FROM Manchas");
-    window.type("MskPresen", QString::number(kTypeOnePlan));
-    window.type("MskCuota", "2");
     ley5127::testing::Gate gate;
-    ley5127::testing::holdReadsAt(*window.reads, gate);
-    QTest::mouseClick(&window.button("CmdImprime"), Qt::LeftButton);
+    window.pressWhileReadsWait("CmdImprime", gate);
 
     // After a moment the read says what it waits for, and Esc cancels it.
     QProgressDialog* progress = nullptr;
@@ -622,11 +624,8 @@ void FrmInd5127Test::cancelledCouponShowsAndKeepsNothing() {
 
 void FrmInd5127Test::closingWhileTheCouponIsReadEndsIt() {
     CouponWindow& window = openWindow();
-    window.type("MskPresen", QString::number(kTypeOnePlan));
-    window.type("MskCuota", "2");
     ley5127::testing::Gate gate;
-    ley5127::testing::holdReadsAt(*window.reads, gate);
-    QTest::mouseClick(&window.button("CmdVistaPrevia"), Qt::LeftButton);
+    window.pressWhileReadsWait("CmdVistaPrevia", gate);
     window.window().close();
     gate.open();
     window.waitForReads();
