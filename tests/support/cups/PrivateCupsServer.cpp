@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "SchedulerLifetime.h"
+#include "support/HostTool.h"
 
 namespace ley5127::testing {
 
@@ -148,14 +149,12 @@ QString PrivateCupsServer::errorLog() const {
 }
 
 QString PrivateCupsServer::runTool(const QString& program, const QStringList& arguments) const {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit ||
-        tool.exitCode() != 0) {
+    const HostToolRun run = runHostTool(program, arguments, {}, 30000);
+    if (!run.succeeded()) {
         fail(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) +
-             QStringLiteral(" failed: ") + QString::fromLocal8Bit(tool.readAllStandardError()));
+             QStringLiteral(" failed: ") + QString::fromLocal8Bit(run.errors));
     }
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    return QString::fromLocal8Bit(run.output);
 }
 
 void PrivateCupsServer::fail(const QString& what) const {
