@@ -45,8 +45,14 @@ void ReadInProgress::end() {
         }
     }
     if (dialog_) {
+        // The window gets back the activation the dialog took, so that leaving a field of it
+        // is seen again (focus changes reach only the active window).
+        const bool hadActivation = dialog_->isActiveWindow();
         dialog_->hide();
         dialog_->deleteLater();
+        if (hadActivation) {
+            window_.activateWindow();
+        }
     }
 }
 

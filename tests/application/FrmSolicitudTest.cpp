@@ -1,6 +1,7 @@
 // The application window driven as a clerk uses it, on moratorium tables written by python3-dbf.
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
 
@@ -165,6 +166,7 @@ class FrmSolicitudTest : public QObject {
     void tablesNotLinked();
     void tablesUnlinkedAfterTheCheck();
     void closingReleasesThePresentation();
+    void aSlowCheckGivesTheWindowBackAfterItsProgress();
 
   private:
     ApplicationWindow& openWindow() {
@@ -523,6 +525,23 @@ void FrmSolicitudTest::closingReleasesThePresentation() {
     QVERIFY(!window.window().isVisible());
     QCOMPARE(window.txtcApyNom().text(), QString("PÉREZ ANA"));
     QVERIFY(window.window().rsPresen() == nullptr);
+}
+
+void FrmSolicitudTest::aSlowCheckGivesTheWindowBackAfterItsProgress() {
+    ApplicationWindow& window = openWindow();
+    ley5127::testing::Gate gate;
+    ley5127::testing::holdReadsAt(*window.reads, gate);
+    window.typeNumber("101");
+    QTest::keyClick(&window.MskPresen(), Qt::Key_Tab);
+    QTRY_VERIFY(window.window().findChild<QProgressDialog*>("ProgresoLectura") != nullptr &&
+                window.window().findChild<QProgressDialog*>("ProgresoLectura")->isVisible());
+    gate.open();
+    window.waitForReads();
+    QCOMPARE(window.validated(), 101);
+
+    // The window is active again: leaving the field checks the next presentation.
+    window.check("202");
+    QCOMPARE(window.validated(), 202);
 }
 
 QTEST_MAIN(FrmSolicitudTest)
