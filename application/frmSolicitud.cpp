@@ -42,7 +42,6 @@ frmSolicitud::frmSolicitud(data::Database& baseDatos, QWidget* owner,
                            lookup::KeptPresentationList& presentations,
                            reads::BackgroundReads& reads)
     : QDialog(owner),
-      baseDatos_(baseDatos),
       workflow_(reports),
       messages_(messages),
       presentations_(presentations),

@@ -69,7 +69,6 @@ class frmSolicitud : public QDialog {
     void cmdImprimir_Click();
     void cmdPlanDeterm_Click();
 
-    data::Database& baseDatos_;
     core::SolicitudWorkflow workflow_;
     const widgets::MessageBoxes& messages_;
     lookup::KeptPresentationList& presentations_;

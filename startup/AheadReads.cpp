@@ -1,12 +1,20 @@
 #include "startup/AheadReads.h"
 
 #include "application/core/SolicitudWorkflow.h"
-#include "coupon/core/CouponRead.h"
+#include "coupon/core/Consulta.h"
+#include "coupon/core/ValidoCuota.h"
 #include "moratorium/MoratoriumRows.h"
 
 namespace ley5127::startup {
 
 namespace {
+
+// A coupon command's reads: the numbers checked, then the coupon when they are accepted.
+void readCoupon(data::Database& db, int nPresen, int nCuota) {
+    if (!coupon::core::ValidoCuota(db, nPresen, nCuota)) {
+        coupon::core::Consulta(db, nPresen, nCuota);
+    }
+}
 
 // Runs read for the first presentation, when the file has one.
 template <class Read>
@@ -26,9 +34,9 @@ std::vector<reads::BackgroundReads::Read> aheadReads() {
         // The down payment's coupon, then an instalment's: both forms of the coupon query, the
         // plan's checks and the breakdown.
         forFirstPresentation([](data::Database& db, int nPresen) {
-            coupon::core::readCoupon(db, nPresen, 0);
+            readCoupon(db, nPresen, 0);
             const std::vector<int> cuotas = moratorium::planInstalmentsFrom(db, nPresen, 1);
-            coupon::core::readCoupon(db, nPresen, cuotas.empty() ? 1 : cuotas.front());
+            readCoupon(db, nPresen, cuotas.empty() ? 1 : cuotas.front());
         }),
         // The application window's check, form and sheet.
         forFirstPresentation([](data::Database& db, int nPresen) {

@@ -4,8 +4,9 @@
 #include <QThread>
 
 #include "application/core/SolicitudWorkflow.h"
+#include "coupon/core/Consulta.h"
 #include "coupon/core/CouponFixture.h"
-#include "coupon/core/CouponRead.h"
+#include "coupon/core/ValidoCuota.h"
 #include "data/dbf/IndexCache.h"
 #include "moratorium/MoratoriumRows.h"
 #include "startup/AheadReads.h"
@@ -32,8 +33,10 @@ TEST(AheadReads, LeaveTheClerksFirstReadsNoPassOverAFile) {
 
     // Another presentation, as the clerk asks for it: both coupon forms with the breakdown, and
     // the application window's check, form and sheet.
-    EXPECT_FALSE(ley5127::coupon::core::readCoupon(db, kTypeTwoPlan, 0).rechazo);
-    EXPECT_FALSE(ley5127::coupon::core::readCoupon(db, kTypeTwoPlan, 2).rechazo);
+    for (const int nCuota : {0, 2}) {
+        EXPECT_FALSE(ley5127::coupon::core::ValidoCuota(db, kTypeTwoPlan, nCuota));
+        ley5127::coupon::core::Consulta(db, kTypeTwoPlan, nCuota);
+    }
     const auto presentation = SolicitudWorkflow::readPresentation(db, kTypeTwoPlan);
     ASSERT_TRUE(presentation);
     SolicitudWorkflow::readApplicationForm(db, *presentation);
