@@ -21,9 +21,10 @@ case "$sanitizer" in
         ;;
     thread)
         flags="-fsanitize=thread -fno-omit-frame-pointer"
-        # The tests start the build machine's tools through QProcess, whose child may start a
-        # thread before it runs the tool: allowed (die_after_fork=0), the child runs no test code.
-        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$suppressions"
+        # The tests spawn their children (tests/support/HostTool, SpawnedProcess) rather than
+        # start them through QProcess: after Qt's clone() the runtime loses how the threads
+        # synchronised and reports races that are none.
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions"
         ;;
     *) echo "unknown sanitizer $sanitizer (address or thread)" >&2; exit 2 ;;
 esac

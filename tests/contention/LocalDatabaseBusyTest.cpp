@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 
 #include "coupon/core/CouponFixture.h"
 #include "coupon/core/Pdf417Encoder.h"
@@ -14,6 +13,7 @@
 #include "data/Recordset.h"
 #include "startup/AbroBase.h"
 #include "support/ErrorNumber.h"
+#include "support/SpawnedProcess.h"
 #include "support/TestDatabase.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/MessageRecorder.h"
@@ -28,24 +28,18 @@ constexpr auto kShortWait = 300ms;  // how long the "held longer" cases let the 
 // tests/support/hold_database.py on the program's database, stopped by its process id.
 class Holder {
   public:
-    Holder(const QString& mdb, const char* kind, double seconds) {
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(LEY5127_TEST_SUPPORT_DIR "/hold_database.py"), mdb,
-                        QString::fromLatin1(kind), QString::number(seconds)});
-        if (!process_.waitForReadyRead(20000) || !process_.readLine().startsWith("held")) {
+    Holder(const QString& mdb, const char* kind, double seconds)
+        : process_(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(LEY5127_TEST_SUPPORT_DIR "/hold_database.py"), mdb,
+                    QString::fromLatin1(kind), QString::number(seconds)},
+                   ley5127::testing::SpawnOptions::readingOutput()) {
+        if (!process_.readLine(std::chrono::seconds(20)).startsWith("held")) {
             throw std::runtime_error("the holder did not take the lock");
         }
     }
-    ~Holder() {
-        process_.kill();  // only if it is still holding; it ends by itself otherwise
-        process_.waitForFinished(5000);
-    }
-    Holder(const Holder&) = delete;
-    Holder& operator=(const Holder&) = delete;
 
   private:
-    QProcess process_;
+    ley5127::testing::SpawnedProcess process_;  // stopped, if still holding, when this ends
 };
 
 class LocalDatabaseBusyTest : public ::testing::Test {

@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <algorithm>
 #include <stdexcept>
@@ -15,6 +13,7 @@
 #include "data/Database.h"
 #include "reads/BackgroundReads.h"
 #include "reads/ReadsEnded.h"
+#include "support/SpawnedProcess.h"
 #include "support/TestDatabase.h"
 
 namespace ley5127::contention {
@@ -27,32 +26,24 @@ using Clock = std::chrono::steady_clock;
 class WriterProcess {
   public:
     WriterProcess(const WriterMode& mode, std::chrono::milliseconds quiet, const QString& target,
-                  const QStringList& states) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LEY5127_WRITER_QUIET"), seconds(quiet));
-        environment.insert(QStringLiteral("LEY5127_WRITER_PAUSE"), seconds(mode.pause));
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("/usr/bin/python3"),
-                       QStringList{QStringLiteral(LEY5127_TEST_SUPPORT_DIR "/dbf_writer.py"),
-                                   mode.writerMode(), target} +
-                           states);
-        if (!process_.waitForReadyRead(20000) || !process_.readLine().startsWith("ready")) {
+                  const QStringList& states)
+        : process_(QStringLiteral("/usr/bin/python3"),
+                   QStringList{QStringLiteral(LEY5127_TEST_SUPPORT_DIR "/dbf_writer.py"),
+                               mode.writerMode(), target} +
+                       states,
+                   ley5127::testing::SpawnOptions::readingOutput(
+                       {QStringLiteral("LEY5127_WRITER_QUIET=") + seconds(quiet),
+                        QStringLiteral("LEY5127_WRITER_PAUSE=") + seconds(mode.pause)})) {
+        if (!process_.readLine(std::chrono::seconds(20)).startsWith("ready")) {
             throw std::runtime_error("the writer did not start");
         }
     }
-    ~WriterProcess() {
-        process_.kill();  // SIGKILL to the one process started above
-        process_.waitForFinished(5000);
-    }
-    WriterProcess(const WriterProcess&) = delete;
-    WriterProcess& operator=(const WriterProcess&) = delete;
 
   private:
     static QString seconds(std::chrono::milliseconds time) {
         return QString::number(static_cast<double>(time.count()) / 1000.0, 'f', 3);
     }
-    QProcess process_;
+    ley5127::testing::SpawnedProcess process_;
 };
 
 QStringList writeStates(const WriterMode& mode, const QString& folder) {

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include "ExtremePresentations.h"
 #include "application/reports/ReportsFixture.h"
@@ -20,6 +19,7 @@
 #include "coupon/output/CouponOutput.h"
 #include "report/PdfOutput.h"
 #include "report/ReportDocument.h"
+#include "support/HostTool.h"
 #include "support/RecordingDevice.h"
 #include "support/TestDatabase.h"
 
@@ -45,15 +45,14 @@ using application::testing::spanishArgentina;
         return ::testing::AssertionFailure() << "cannot write " << texts.toStdString();
     }
     file.close();
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(LEY5127_LEGIBILITY_CHECK), pdf, texts});
-    if (!check.waitForFinished(240000)) {
+    const ley5127::testing::HostToolRun check = ley5127::testing::runHostTool(
+        QStringLiteral("/usr/bin/python3"), {QStringLiteral(LEY5127_LEGIBILITY_CHECK), pdf, texts},
+        {}, 240000);
+    if (!check.finished) {
         return ::testing::AssertionFailure() << "the check did not finish";
     }
-    const std::string output = check.readAll().toStdString();
-    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0) {
+    const std::string output = (check.output + check.errors).toStdString();
+    if (!check.succeeded()) {
         return ::testing::AssertionFailure() << name.toStdString() << ":\n" << output;
     }
     return ::testing::AssertionSuccess() << output;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "coupon/core/ArchivoMancha.h"
 #include "data/Database.h"
 #include "moratorium/LeoManchas.h"
+#include "support/SpawnedProcess.h"
 #include "support/TestDatabase.h"
 
 namespace ley5127::coupon::core {
@@ -33,14 +33,12 @@ TEST(ManchasPowerLossTest, EachStartAfterAKillLeavesThePictureOfTheRow) {
     for (; starts < 300 && repaired < 3; ++starts) {
         SCOPED_TRACE(starts);
         {
-            QProcess writer;
-            writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            writer.start(QStringLiteral(LEY5127_MANCHAS_WRITER),
-                         {scratch.mdbPath(), scratch.folder()});
-            ASSERT_TRUE(writer.waitForReadyRead(20000));
+            ley5127::testing::SpawnedProcess writer(
+                QStringLiteral(LEY5127_MANCHAS_WRITER), {scratch.mdbPath(), scratch.folder()},
+                ley5127::testing::SpawnOptions::readingOutput());
+            ASSERT_EQ(writer.readLine(std::chrono::seconds(20)), "ready");
             QThread::msleep(random.bounded(5, 80));
-            writer.kill();  // SIGKILL to the one process started above
-            ASSERT_TRUE(writer.waitForFinished(5000));
+            writer.kill();
         }
         // The next start of the program.
         auto db = data::Database::open(scratch.mdbPath());

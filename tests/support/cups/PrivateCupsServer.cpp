@@ -7,7 +7,6 @@
 #include <QThread>
 #include <stdexcept>
 
-#include "SchedulerLifetime.h"
 #include "support/HostTool.h"
 
 namespace ley5127::testing {
@@ -97,22 +96,23 @@ void PrivateCupsServer::writeConfiguration() const {
 }
 
 void PrivateCupsServer::startScheduler() {
-    cupsd_.setProgram(QStringLiteral("cupsd"));
-    // -f: stay in the foreground, so the process started is the scheduler itself.
-    cupsd_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"),
-                         path(QStringLiteral("etc/cupsd.conf")), QStringLiteral("-s"),
-                         path(QStringLiteral("etc/cups-files.conf"))});
-    cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-    endWithParent(cupsd_);
-    cupsd_.start();
-    if (!cupsd_.waitForStarted()) {
-        fail(QStringLiteral("cupsd did not start: ") + cupsd_.errorString());
+    // -f: stay in the foreground, so the process started is the scheduler itself. It ends with
+    // the test process, so that a crashed test leaves no scheduler behind.
+    try {
+        cupsd_ = std::make_unique<SpawnedProcess>(
+            QStringLiteral("cupsd"),
+            QStringList{QStringLiteral("-f"), QStringLiteral("-c"),
+                        path(QStringLiteral("etc/cupsd.conf")), QStringLiteral("-s"),
+                        path(QStringLiteral("etc/cups-files.conf"))},
+            SpawnOptions::endingWithParent());
+    } catch (const std::runtime_error& error) {
+        fail(QStringLiteral("cupsd did not start: ") + QString::fromLocal8Bit(error.what()));
     }
     const QDeadlineTimer deadline(kStartTimeout);
     while (!QFileInfo::exists(socketPath())) {
-        if (cupsd_.state() != QProcess::Running || deadline.hasExpired()) {
+        if (!cupsd_->running() || deadline.hasExpired()) {
             fail(QStringLiteral("cupsd did not open its socket: ") +
-                 QString::fromLocal8Bit(cupsd_.readAll()));
+                 QString::fromLocal8Bit(cupsd_->log()));
         }
         QThread::msleep(20);
     }
@@ -163,14 +163,8 @@ void PrivateCupsServer::fail(const QString& what) const {
 }
 
 void PrivateCupsServer::stopScheduler() {
-    if (cupsd_.state() != QProcess::NotRunning) {
-        // terminate() and kill() signal this QProcess's own child, by its process id.
-        cupsd_.terminate();
-        if (!cupsd_.waitForFinished(static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(kStopTimeout).count()))) {
-            cupsd_.kill();
-            cupsd_.waitForFinished();
-        }
+    if (cupsd_) {
+        cupsd_->stop(kStopTimeout);
     }
     if (hadServer_) {
         qputenv("CUPS_SERVER", previousServer_);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
+#include <memory>
+
+#include "support/SpawnedProcess.h"
 
 namespace ley5127::testing {
 
@@ -26,7 +28,7 @@ class PrivateCupsServer {
 
     const QString& queueName() const { return queueName_; }
     QString socketPath() const;
-    qint64 processId() const { return cupsd_.processId(); }
+    qint64 processId() const { return cupsd_ ? cupsd_->processId() : 0; }
 
     // Waits until the queue has no job left to print.
     void waitUntilIdle(std::chrono::milliseconds timeout) const;
@@ -45,7 +47,7 @@ class PrivateCupsServer {
 
     QString queueName_;
     QTemporaryDir folder_;
-    QProcess cupsd_;
+    std::unique_ptr<SpawnedProcess> cupsd_;
     QByteArray previousServer_;
     bool hadServer_ = false;
 };
