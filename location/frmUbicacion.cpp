@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -19,6 +20,11 @@ namespace ley5127::location {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
 
 int startingDrive(const QStringList& drives) {
     const qsizetype systemDrive = drives.indexOf(QDir::rootPath());
@@ -28,6 +34,17 @@ int startingDrive(const QStringList& drives) {
 bool isReadableFolder(const QString& folder) {
     const QDir dir(folder);
     return dir.exists() && dir.isReadable();
+}
+
+int indexOfFolder(const QStringList& folders, const QString& folder) {
+    const QString wanted = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    for (int i = 0; i < folders.size(); ++i) {
+        if (QDir::cleanPath(QDir::fromNativeSeparators(folders[i])).compare(wanted, kPathCase) ==
+            0) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 QString folderCaption(const QDir& dir) {
@@ -48,6 +65,11 @@ frmUbicacion::frmUbicacion(QWidget* owner, QStringList drives)
     widgets::setFixedDialogFrame(*this, widgets::twipsSize(4200, 3420));
 
     drvUnidad_->setObjectName(QStringLiteral("drvUnidad"));
+    drvUnidad_->setEditable(true);
+    drvUnidad_->setInsertPolicy(QComboBox::NoInsert);
+    drvUnidad_->setToolTip(
+        QStringLiteral("Elija una unidad o escriba una carpeta de red (\\\\servidor\\recurso) y "
+                       "pulse Entrar"));
     for (const QString& root : drives_) {
         drvUnidad_->addItem(QDir::toNativeSeparators(root));
     }
@@ -76,6 +98,8 @@ frmUbicacion::frmUbicacion(QWidget* owner, QStringList drives)
     abroCarpeta(drives_.value(unidad_));
 
     connect(drvUnidad_, &QComboBox::currentIndexChanged, this, &frmUbicacion::drvUnidad_Change);
+    connect(drvUnidad_->lineEdit(), &QLineEdit::returnPressed, this,
+            &frmUbicacion::drvUnidad_Typed);
     connect(dirCarpeta_, &QTreeWidget::itemDoubleClicked, this, &frmUbicacion::dirCarpeta_DblClick);
     connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,6 +130,25 @@ void frmUbicacion::drvUnidad_Change(int index) {
     drvUnidad_->setCurrentIndex(unidad_);
 }
 
+void frmUbicacion::drvUnidad_Typed() {
+    const QString typed = drvUnidad_->currentText().trimmed();
+    const int known = indexOfFolder(drives_, typed);
+    if (known >= 0) {
+        drvUnidad_->setCurrentIndex(known);
+        return;
+    }
+    if (!abroCarpeta(QDir::fromNativeSeparators(typed))) {
+        // Not reachable: the box shows the drive still open.
+        drvUnidad_->setEditText(drvUnidad_->itemText(unidad_));
+        return;
+    }
+    drives_.append(carpeta_);
+    const QSignalBlocker quiet(drvUnidad_);
+    drvUnidad_->addItem(QDir::toNativeSeparators(carpeta_));
+    unidad_ = static_cast<int>(drives_.size() - 1);
+    drvUnidad_->setCurrentIndex(unidad_);
+}
+
 void frmUbicacion::dirCarpeta_DblClick(QTreeWidgetItem* item) {
     abroCarpeta(item->data(0, kPathRole).toString());
 }
@@ -124,12 +167,11 @@ void frmUbicacion::muestroCarpeta() {
     if (carpeta_.isEmpty()) {
         return;
     }
-    QList<QDir> chain;
-    for (QDir dir(carpeta_);; dir.cdUp()) {
-        chain.prepend(dir);
-        if (dir.isRoot()) {
-            break;
-        }
+    // Up to the root, or to the highest folder that can be read (a share's server cannot).
+    QDir up(carpeta_);
+    QList<QDir> chain{up};
+    while (!up.isRoot() && up.cdUp()) {
+        chain.prepend(up);
     }
 
     const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);

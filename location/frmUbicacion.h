@@ -15,7 +15,9 @@ namespace ley5127::location {
 
 // The folder picker: a drive list and a folder list showing the current folder with the folders
 // above it and its subfolders below it. A double click opens a folder; a single click only
-// highlights it. "Aceptar" hands back the current (last opened) folder.
+// highlights it. "Aceptar" hands back the current (last opened) folder. A folder the drive list
+// does not offer, such as a server's share (\\servidor\recurso), is typed in the drive box:
+// Enter opens it and adds it to the list.
 class frmUbicacion : public QDialog {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ class frmUbicacion : public QDialog {
 
   private:
     void drvUnidad_Change(int index);
+    void drvUnidad_Typed();
     void dirCarpeta_DblClick(QTreeWidgetItem* item);
     // Makes the folder current; false, with nothing changed, when it cannot be read.
     bool abroCarpeta(const QString& folder);

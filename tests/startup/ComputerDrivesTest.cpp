@@ -9,6 +9,10 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#include <QTemporaryDir>
+
+#include "support/NetworkName.h"
 #endif
 
 namespace {
@@ -40,6 +44,20 @@ TEST(ComputerDrives, AreTheDriveLettersWindowsReports) {
     QStringList roots = ley5127::location::computerDrives();
     roots.sort(Qt::CaseInsensitive);
     EXPECT_EQ(roots, letters);
+}
+
+// A network drive mapped to a letter is offered with the local ones.
+TEST(ComputerDrives, OfferAMappedNetworkDrive) {
+    QTemporaryDir server;
+    ASSERT_TRUE(QDir(server.path()).mkpath(QStringLiteral("Ley5127")));
+    const QString mapped =
+        ley5127::testing::mappedLetterOf(server.filePath(QStringLiteral("Ley5127")));
+    if (mapped.isEmpty()) {
+        GTEST_SKIP() << "no drive letter can be mapped on this system";
+    }
+    EXPECT_TRUE(ley5127::location::computerDrives().contains(mapped.left(2) + QLatin1Char('/'),
+                                                             Qt::CaseInsensitive))
+        << mapped.toStdString();
 }
 #endif
 

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,7 @@ class FolderPickerTest : public QObject {
     void listShowsFoldersAboveAndBelow();
     void changingDriveOpensItsRoot();
     void unreadableDriveKeepsDriveAndFolder();
+    void typedShareOpensAndJoinsTheDrives();
 };
 
 void FolderPickerTest::acceptAtOnceReturnsSystemDriveRoot() {
@@ -150,6 +152,39 @@ void FolderPickerTest::unreadableDriveKeepsDriveAndFolder() {
     QCOMPARE(drives.currentIndex(), 0);
     QCOMPARE(picker.carpetaActual(), readable.path(QStringLiteral("Otros")));
     QCOMPARE(list.currentItem()->text(0), QStringLiteral("Otros"));
+}
+
+// A server's share is typed in the drive box (here a scratch folder stands for it); Enter opens
+// it, a share that cannot be reached leaves the picker where it was, and a drive already offered
+// is chosen rather than added twice.
+void FolderPickerTest::typedShareOpensAndJoinsTheDrives() {
+    ScratchDrive drive;
+    ScratchDrive share;
+    frmUbicacion picker(nullptr, {drive.path()});
+    picker.show();
+    auto& drives = *picker.findChild<QComboBox*>(QStringLiteral("drvUnidad"));
+    auto& list = *picker.findChild<QTreeWidget*>(QStringLiteral("dirCarpeta"));
+    const auto type = [&drives](const QString& text) {
+        drives.lineEdit()->selectAll();
+        QTest::keyClicks(drives.lineEdit(), text);
+        QTest::keyClick(drives.lineEdit(), Qt::Key_Return);
+    };
+
+    type(share.path(QStringLiteral("Ley5127")));
+    QCOMPARE(picker.carpetaActual(), share.path(QStringLiteral("Ley5127")));
+    QCOMPARE(drives.count(), 2);
+    QCOMPARE(drives.currentText(), share.path(QStringLiteral("Ley5127")));
+    QVERIFY(folderItem(list, QStringLiteral("Datos")));
+
+    type(share.path(QStringLiteral("servidor-apagado")));
+    QCOMPARE(picker.carpetaActual(), share.path(QStringLiteral("Ley5127")));
+    QCOMPARE(drives.count(), 2);
+    QCOMPARE(drives.currentText(), share.path(QStringLiteral("Ley5127")));
+
+    type(drive.path());
+    QCOMPARE(drives.count(), 2);
+    QCOMPARE(drives.currentIndex(), 0);
+    QCOMPARE(picker.carpetaActual(), drive.path());
 }
 
 QTEST_MAIN(FolderPickerTest)

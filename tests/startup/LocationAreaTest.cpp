@@ -19,6 +19,7 @@
 #include "moratorium/modUtiles.h"
 #include "startup/Programa.h"
 #include "support/DbfFixture.h"
+#include "support/NetworkName.h"
 #include "support/TestDatabase.h"
 #include "support/TestReads.h"
 #include "widgets/MessageRecorder.h"
@@ -29,6 +30,8 @@ using ley5127::data::Database;
 using ley5127::data::DbError;
 using ley5127::data::RecordsetKind;
 using ley5127::startup::Programa;
+using ley5127::testing::mappedLetterOf;
+using ley5127::testing::networkNameOf;
 using ley5127::widgets::MessageRecorder;
 
 namespace {
@@ -238,14 +241,26 @@ void LocationAreaTest::startUpWithIncompleteFolderLinksNothing() {
 
 void LocationAreaTest::vincularLinksAndRemembersTypedFolder_data() {
     QTest::addColumn<QString>("folderName");
-    QTest::newRow("plain") << QStringLiteral("Ley5127");
-    QTest::newRow("apostrophe and accent") << QStringLiteral("Sistema d'Acuña");
+    QTest::addColumn<QString>("reachedBy");
+    QTest::newRow("plain") << QStringLiteral("Ley5127") << QStringLiteral("path");
+    QTest::newRow("apostrophe and accent")
+        << QStringLiteral("Sistema d'Acuña") << QStringLiteral("path");
+    // As an office reaches its file server: \\servidor\recurso\Ley5127, or Z:\Ley5127.
+    QTest::newRow("network name") << QStringLiteral("Ley5127") << QStringLiteral("network");
+    QTest::newRow("mapped letter") << QStringLiteral("Ley5127") << QStringLiteral("letter");
 }
 
 void LocationAreaTest::vincularLinksAndRemembersTypedFolder() {
     QFETCH(QString, folderName);
+    QFETCH(QString, reachedBy);
     SystemFolders systems;
-    const QString folder = systems.complete(folderName);
+    const QString path = systems.complete(folderName);
+    const QString folder = reachedBy == QLatin1String("network")  ? networkNameOf(path)
+                           : reachedBy == QLatin1String("letter") ? mappedLetterOf(path)
+                                                                  : path;
+    if (folder.isEmpty()) {
+        QSKIP("no such name for a folder on this system");
+    }
     ScratchProgram program;
     rememberFolder(program.db(), systems.withoutData(QStringLiteral("vacio")));
     const auto window = program.applicationWindow();
