@@ -2,7 +2,9 @@
 # Fetches the Debian source packages the Windows build compiles, through a private apt
 # configuration whose deb-src lines mirror the machine's own deb lines (its sources stay as they
 # are). Usage: sources.sh PACKAGE...; each is unpacked once under $sources, as
-# $sources/PACKAGE-VERSION/ (a source unpacked there by hand is used as it is).
+# $sources/PACKAGE-VERSION/. A source unpacked there by hand is used as it is, and so is the
+# upstream release's tarball put in $sources (PACKAGE-VERSION.tar.gz, as the project publishes
+# it, or Debian's PACKAGE_VERSION.orig.tar.*) where the archive lacks the package's source.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -50,10 +52,23 @@ for package in "$@"; do
     if compgen -G "$sources/$package-[0-9]*/" >/dev/null; then
         continue
     fi
+    # An upstream tarball put there by hand: unpacked once, its top folder named as Debian's is.
+    tarball=$(compgen -G "$sources/$package-[0-9]*.tar.*" \
+        || compgen -G "$sources/${package}_[0-9]*.orig.tar.*" || true)
+    if [ -n "$tarball" ]; then
+        tarball=$(head -n1 <<<"$tarball")
+        version=$(basename "$tarball" | sed -E "s/^$package[-_]//; s/(\.orig)?\.tar\..*$//")
+        log "unpacking $(basename "$tarball")"
+        unpacked=$(mktemp -d "$sources/.unpacking.XXXXXX")
+        tar -xf "$tarball" -C "$unpacked" --strip-components=1
+        mv "$unpacked" "$sources/$package-$version"
+        continue
+    fi
     log "fetching the source of $package"
     if ! (cd "$sources" && apt-get "${apt_options[@]}" source -q "$package"); then
-        log "the archive did not give the source of $package: unpack that version's source as" \
-            "$sources/$package-<version>/ and run again"
+        log "the archive did not give the source of $package: put the upstream release's" \
+            "tarball in $sources/ as $package-<version>.tar.gz (or unpack it as" \
+            "$sources/$package-<version>/) and run again"
         exit 1
     fi
 done
