@@ -1,10 +1,12 @@
 #!/bin/sh
-# The program's start-up on office-scale data on local disk against a bare Qt main window, each
-# start a fresh process on a private Xvfb, so that showing a window costs what it costs on a
-# screen: the median time from main() to the window shown of 7 starts
-# of each, with the user's index cache empty for the first program start and kept for the
-# others, and when the reads ahead ended. Exits 1 when the program's median is over 1.2 times
-# the bare window's.
+# The program's start-up on office-scale data on local disk against a bare Qt main window and
+# against one that shows text as the program's does (its font and menu: Qt's font machinery,
+# which a bare window never loads), each start a fresh process on a private Xvfb, so that
+# showing a window costs what it costs on a screen: the median time from main() to the window
+# shown of 7 starts of each, with the user's index cache empty for the first program start and
+# kept for the others, and when the reads ahead ended. Prints the program's median over each;
+# exits 1 when it is over 1.2 times the text window's, the cost of the program's own start-up
+# work (its database, the repair of the last coupon, the reads ahead starting).
 #
 #     bench/startup/run_startup_bench.sh [BUILD_DIR [DATA_FOLDER]]   (default: build-bench)
 set -eu
@@ -32,19 +34,25 @@ mkdir "$work/state" "$work/cache"
 export XDG_CACHE_HOME="$work/cache"
 
 bare=""
+text=""
 program=""
+window_time() { sed -n 's/^window \([0-9.]*\) ms$/\1/p'; }
 for run in 1 2 3 4 5 6 7; do
-    bare="$bare $("$bench" bare | sed -n 's/^window \([0-9.]*\) ms$/\1/p')"
+    bare="$bare $("$bench" bare | window_time)"
+    text="$text $("$bench" text | window_time)"
     out=$("$bench" program "$work/state")
-    program="$program $(echo "$out" | sed -n 's/^window \([0-9.]*\) ms$/\1/p')"
+    program="$program $(echo "$out" | window_time)"
     ahead=$(echo "$out" | sed -n 's/^reads ahead ended \([0-9.]*\) ms$/\1/p')
     [ "$run" -eq 1 ] && echo "First start (index cache empty): reads ahead ended at $ahead ms"
     [ "$run" -eq 7 ] && echo "Seventh start (index cache kept): reads ahead ended at $ahead ms"
 done
 median() { echo "$@" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n 4p; }
 bare_median=$(median $bare)
+text_median=$(median $text)
 program_median=$(median $program)
 echo "Bare window: $bare ms (median $bare_median)"
+echo "Text window: $text ms (median $text_median)"
 echo "Program:     $program ms (median $program_median)"
-awk -v b="$bare_median" -v p="$program_median" 'BEGIN {
-    printf "Program / bare: %.2f (bound 1.20)\n", p / b; exit (p > 1.2 * b) }'
+awk -v b="$bare_median" -v t="$text_median" -v p="$program_median" 'BEGIN {
+    printf "Program / bare: %.2f\n", p / b
+    printf "Program / text window: %.2f (bound 1.20)\n", p / t; exit (p > 1.2 * t) }'
