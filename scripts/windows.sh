@@ -16,3 +16,4 @@ steps=$(cd "$(dirname "${BASH_SOURCE[0]}")/windows" && pwd)
 "$steps/installer.sh"
 "$steps/tests.sh"
 "$steps/smoke.sh"
+"$steps/print.sh"
