@@ -93,6 +93,9 @@ class ApplicationWindow {
     }
 
     void check(const QString& digits) {
+        // After a read long enough to show its progress, the window is active again only once
+        // that dialog has closed; leaving the field is seen only in the active window.
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
         typeNumber(digits);
         QTest::keyClick(&MskPresen(), Qt::Key_Tab);
         waitForReads();

@@ -10,7 +10,9 @@ namespace ley5127::testing {
 // Runs action on the next modal window that opens, from the event loop of the exec() that
 // shows it, so that a test can drive a dialog the code under test opens and waits for. The
 // watch ends at the first modal or after timeoutMs; deleting the returned timer ends it sooner
-// (a caller whose action refers to its own locals must, when no modal opened).
+// (a caller whose action refers to its own locals must, when no modal opened). The progress of a
+// read that runs long (as every read may under a sanitizer) is passed over: it is the reads'
+// own, not the dialog the code opens.
 inline QPointer<QTimer> onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* poll = new QTimer;
@@ -18,7 +20,8 @@ inline QPointer<QTimer> onNextModal(std::function<void(QWidget*)> action, int ti
     QObject::connect(poll, &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
         *waited += poll->interval();
-        if (modal != nullptr && modal != before && modal->isVisible()) {
+        if (modal != nullptr && modal != before && modal->isVisible() &&
+            modal->objectName() != QLatin1String("ProgresoLectura")) {
             poll->deleteLater();
             poll->stop();
             action(modal);
