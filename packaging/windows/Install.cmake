@@ -1,6 +1,7 @@
 # What the Windows installer carries, laid out as the program folder (C:\Program Files\Ley5127):
 # the program and make_local_db side by side (both load the Qt DLLs beside them), the coupon
-# layout, and the schema the installer makes the local database from. scripts/windows/ adds the
+# layout, the schema the installer makes the local database from, and qt.conf (Qt's FreeType
+# engine for the program's text). scripts/windows/ adds the
 # Qt and compiler DLLs, the plugins and the fonts, then packaging/windows/ley5127.nsi makes the
 # installer, which makes the state folder (%ProgramData%\Ley5127) and records it in the
 # registry for the program.
@@ -28,3 +29,4 @@ install(TARGETS ley5127 make_local_db RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/coupon/SI404Arx.rpt DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/RizUduvez.sql DESTINATION share)
 install(FILES ${ley5127_icon} DESTINATION .)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)

@@ -29,7 +29,6 @@ done
 # Liberation Sans, Serif and Mono stand in for Arial, Times New Roman and Courier New.
 mkdir -p "$stage/fonts"
 cp /usr/share/fonts/truetype/liberation/Liberation{Sans,Serif,Mono}-*.ttf "$stage/fonts/"
-printf '[Paths]\nPrefix = .\nLibraries = .\nPlugins = .\n' >"$stage/qt.conf"
 
 # Removing deletes exactly the files installed, then the folders they leave empty.
 {

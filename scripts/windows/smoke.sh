@@ -3,6 +3,8 @@
 # moratorium system in C:\Ley5127, starts it on a private Xvfb with Qt's Windows platform,
 # opens the coupon window from the menu, previews demo presentation 1001, instalment 1, and
 # checks that the coupon was stored: the program stores it only once both barcodes read back.
+# The main window, the coupon window and the preview must each show their texts whole, as read
+# from the screen by OCR (visible_texts.py).
 # Stops exactly what it started. Usage: smoke.sh [setup.exe]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -57,6 +59,7 @@ window() {
 window 'Plan Facilidades de Pago' >/dev/null
 sleep 1
 import -window root "$out/main-window.png"
+"$root/scripts/windows/visible_texts.py" "$out/main-window.png" Impresiones
 # Impresiones > Anticipo - Cuota Ley 5127 (the menu opens on its first entry, as Windows menus
 # do), then presentation 1001, instalment 1, Vista Previa.
 xdotool key --delay 200 alt+i Down Return
@@ -67,6 +70,8 @@ xdotool type --delay 100 1
 xdotool key --delay 300 Return
 sleep 1
 import -window root "$out/coupon-window.png"
+"$root/scripts/windows/visible_texts.py" "$out/coupon-window.png" "Sistema Ley5127" \
+    "Presentación" Talonario "Vista Previa" Imprimir Nuevo Salir
 xdotool key Return
 for _ in $(seq 60); do
     rows=$(sqlite3 "$state/RizUduvez.mdb" \
@@ -81,4 +86,6 @@ if [ "${rows:-0}" -eq 0 ]; then
     log "no coupon stored for presentation 1001: see $out"
     exit 1
 fi
+"$root/scripts/windows/visible_texts.py" "$out/preview.png" Imprimir "Impresión directa" \
+    "Guardar como PDF" Cerrar "Ajustar al ancho" "Página entera"
 log "coupon of presentation 1001 previewed and stored with both barcodes read back; pictures in $out"

@@ -8,7 +8,8 @@ packages=(
     mingw-w64-tools wine64 wine nsis dpkg-dev tcl
     cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     fonts-liberation imagemagick xvfb xauth xdotool zxing-cpp-tools googletest
-    python3 python3-dbf poppler-utils sqlite3
+    python3 python3-dbf poppler-utils sqlite3 tesseract-ocr tesseract-ocr-spa cups cups-bsd
+    printer-driver-cups-pdf
 )
 missing=()
 for package in "${packages[@]}"; do
