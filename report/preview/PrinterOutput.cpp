@@ -18,8 +18,20 @@ PrinterLayoutGuard::~PrinterLayoutGuard() {
 }
 
 void applyDocumentLayout(QPrinter& printer, const ReportDocument& document) {
+    // The document draws its own margins from the sheet's corner. Windows' print engine starts a
+    // full page at the layout's margins less the printer's unprintable edge, and takes no layout
+    // whose margins are narrower than that edge: with the printer's own minimum as margins, the
+    // drawing starts at the sheet's corner there too. Other engines start a full page at the
+    // corner whatever its margins.
+    QPageLayout layout = document.pageLayout();
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    const QPageLayout device = printer.pageLayout();
+    layout.setUnits(device.units());
+    layout.setMinimumMargins(device.minimumMargins());
+    layout.setMargins(device.minimumMargins());
     printer.setFullPage(true);
-    printer.setPageLayout(document.pageLayout());
+    printer.setPageLayout(layout);
 }
 
 void paintOnPrinter(const ReportDocument& document, QPrinter& printer) {

@@ -25,7 +25,7 @@ DOCUMENTS = [
 FORMATS = ["Code128", "PDF417"]
 # ZXingReader finds a symbol on a whole page at some resolutions and not at others.
 RESOLUTIONS = [200, 150, 400, 300]
-INK_DPI = 30
+INK_DPI = 60
 LEAST_LIKENESS = 0.75
 
 
@@ -91,6 +91,23 @@ def correlation(a, b):
     return 0.0 if aa == 0 or bb == 0 else ab / (aa * bb) ** 0.5
 
 
+def turned(path, degrees):
+    result = f"{path}.{degrees}.pgm"
+    subprocess.run(["convert", path, "-rotate", str(degrees), result], check=True)
+    return result
+
+
+def closest_likeness(printed_page, expected_page):
+    """The likeness of the page as it lies or, when one queue laid the paper the other way (a
+    landscape sheet on portrait paper), turned a quarter either way."""
+    best = likeness(printed_page, expected_page)
+    for degrees in (90, -90):
+        alike = likeness(turned(printed_page, degrees), expected_page)
+        if alike[0] > best[0]:
+            best = alike
+    return best
+
+
 def likeness(first, second):
     (w1, h1, p1), (w2, h2, p2) = read_pgm(first), read_pgm(second)
     if abs(w1 - w2) > 2 or abs(h1 - h2) > 2:
@@ -118,7 +135,7 @@ def main():
                                            f"the Linux print {len(linux_pages)}"))
                 continue
             for page, (mine, theirs) in enumerate(zip(windows_pages, linux_pages), 1):
-                alike, why = likeness(mine, theirs)
+                alike, why = closest_likeness(mine, theirs)
                 print(f"{document} page {page}: ink likeness {alike:.3f} {why}")
                 if alike < LEAST_LIKENESS:
                     problems.append((document, f" page {page}: ink likeness {alike:.3f} {why}"))
