@@ -3,7 +3,9 @@
 # the Windows build through Wine's printing, and with the Linux build, each to a cups-pdf queue
 # of a CUPS scheduler of its own (the queue is the default printer, as an office's is on its
 # desks), then holds the Windows prints against the Linux ones (compare_prints.py): every Code
-# 128 and PDF417 must read the same bytes. Builds the Linux print tool in build/ (the Linux
+# 128 and PDF417 must read the same bytes. The Windows build reads the demo folder as an office
+# reaches its file server: once by a share's name (\\servidor\recurso\Ley5127, through Wine's
+# dosdevices/unc) and once by a mapped letter. Builds the Linux print tool in build/ (the Linux
 # build, made first if there is none). Stops exactly what it started.  Usage: print.sh [PRESENTATION [INSTALMENT]]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -15,7 +17,7 @@ linux_build=${LEY5127_BUILD_DIR:-$root/build}
 out=$build/printed
 work=$(mktemp -d "${TMPDIR:-/tmp}/ley5127-print-XXXXXX")
 rm -rf "$out"
-mkdir -p "$out/linux" "$out/windows"
+mkdir -p "$out/linux"
 
 source "$root/scripts/private-xvfb.sh"
 stop_everything() {
@@ -57,20 +59,33 @@ print_with() {
     wait "$holder"
 }
 
-mkdir -p "$work/linux" "$work/windows"
+mkdir -p "$work/linux"
 log "printing presentation $presentation, instalment $instalment, with the Linux build"
 print_with linux "$out/linux" env QT_QPA_PLATFORM=offscreen \
     "$linux_build/tests/print/print_documents" "$work/linux" "$root/demo/Ley5127" \
     "$presentation" "$instalment"
 
-log "printing the same through Wine (the tests' Wine folder)"
+# The demo folder's parent as the share \\servidor\recurso and as a free drive letter, in the
+# Wine folder the Windows build runs in.
+"$root/scripts/windows/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true  # makes the Wine folder
+devices=$wine_prefix/dosdevices
+mkdir -p "$devices/unc/servidor"
+ln -sfn "$root/demo" "$devices/unc/servidor/recurso"
+letter=$(for l in m n o p q r s t u v w; do [ -e "$devices/$l:" ] || { echo "$l"; break; }; done)
+[ -n "$letter" ] || { log "no free drive letter in $devices"; exit 1; }
+ln -sfn "$root/demo" "$devices/$letter:"
+trap 'rm -f "$devices/$letter:" "$devices/unc/servidor/recurso"; stop_everything' EXIT
+
 start_xvfb 161 190 1280x1024x24
 export DISPLAY=$display
-
-print_with windows "$out/windows" env QT_QPA_PLATFORM=windows \
-    "$root/scripts/windows/wine-run.sh" "$build/tests/print/print_documents.exe" \
-    "$(printf 'Z:%s' "${work//\//\\}")\\windows" "$(printf 'Z:%s' "${root//\//\\}")\\demo\\Ley5127" \
-    "$presentation" "$instalment"
-
-"$root/scripts/windows/compare_prints.py" "$out/linux" "$out/windows"
-log "the Windows prints read as the Linux ones; both are in $out"
+scratch_windows=$(printf 'Z:%s' "${work//\//\\}")
+for reached in '\\servidor\recurso\Ley5127' "${letter^^}:\\Ley5127"; do
+    name=windows-$([ "${reached:0:2}" = '\\' ] && echo share || echo letter)
+    log "printing the same through Wine, the folder reached as $reached"
+    mkdir -p "$work/$name" "$out/$name"
+    print_with "$name" "$out/$name" env QT_QPA_PLATFORM=windows \
+        "$root/scripts/windows/wine-run.sh" "$build/tests/print/print_documents.exe" \
+        "$scratch_windows\\$name" "$reached" "$presentation" "$instalment"
+    "$root/scripts/windows/compare_prints.py" "$out/linux" "$out/$name"
+done
+log "the Windows prints read as the Linux ones; all are in $out"

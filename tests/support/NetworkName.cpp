@@ -57,7 +57,12 @@ QString mappedLetterOf(const QString& folder) {
         const QString root = QStringLiteral("%1:\\").arg(QLatin1Char(letter));
         const QString link =
             devices + QLatin1Char('/') + QChar::fromLatin1(letter).toLower() + QLatin1Char(':');
-        if (!QFileInfo::exists(root) && linkOnHost(hostPath(info.absolutePath()), link)) {
+        // A letter that names nothing, or only a folder an earlier test removed, is free.
+        const bool free = runHostTool(QStringLiteral("sh"),
+                                      {QStringLiteral("-c"), QStringLiteral("[ ! -e \"$1\" ]"),
+                                       QStringLiteral("sh"), link})
+                              .succeeded();
+        if (free && linkOnHost(hostPath(info.absolutePath()), link)) {
             return root + info.fileName();
         }
     }
