@@ -282,6 +282,8 @@ void LocationAreaTest::invalidFolderChangesNothing_data() {
     QTest::newRow("no data folder") << QStringLiteral("withoutData");
     QTest::newRow("folder that does not exist") << QStringLiteral("missing");
     QTest::newRow("marker file but other tables missing") << QStringLiteral("markerOnly");
+    // A file server that is switched off or out of reach: the same message, the window usable.
+    QTest::newRow("server not reachable") << QStringLiteral("unreachable");
 }
 
 void LocationAreaTest::invalidFolderChangesNothing() {
@@ -291,7 +293,9 @@ void LocationAreaTest::invalidFolderChangesNothing() {
     const QString invalid =
         kind == QLatin1String("withoutData")  ? systems.withoutData(QStringLiteral("otro"))
         : kind == QLatin1String("markerOnly") ? systems.markerOnly(QStringLiteral("otro"))
-                                              : systems.path(QStringLiteral("no existe"));
+        : kind == QLatin1String("unreachable")
+            ? QDir::toNativeSeparators(QStringLiteral("//apagado/recurso/Ley5127"))
+            : systems.path(QStringLiteral("no existe"));
     ScratchProgram program;
     rememberFolder(program.db(), linked);
     const auto window = program.applicationWindow();
