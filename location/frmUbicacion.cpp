@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -98,8 +99,7 @@ frmUbicacion::frmUbicacion(QWidget* owner, QStringList drives)
     abroCarpeta(drives_.value(unidad_));
 
     connect(drvUnidad_, &QComboBox::currentIndexChanged, this, &frmUbicacion::drvUnidad_Change);
-    connect(drvUnidad_->lineEdit(), &QLineEdit::returnPressed, this,
-            &frmUbicacion::drvUnidad_Typed);
+    drvUnidad_->lineEdit()->installEventFilter(this);
     connect(dirCarpeta_, &QTreeWidget::itemDoubleClicked, this, &frmUbicacion::dirCarpeta_DblClick);
     connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
@@ -128,6 +128,19 @@ void frmUbicacion::drvUnidad_Change(int index) {
     // A drive without a readable medium: stay on the previous drive and folder.
     const QSignalBlocker quiet(drvUnidad_);
     drvUnidad_->setCurrentIndex(unidad_);
+}
+
+// Enter in the drive box opens the folder typed there; the line edit would also hand it on to
+// the dialog, whose default button would close the picker on that folder's root.
+bool frmUbicacion::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == drvUnidad_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            drvUnidad_Typed();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmUbicacion::drvUnidad_Typed() {

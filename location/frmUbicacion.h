@@ -31,6 +31,9 @@ class frmUbicacion : public QDialog {
     // Opens a fresh picker modally; the accepted folder, or nothing when cancelled.
     static std::optional<QString> ElijoCarpeta(QWidget* owner);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void drvUnidad_Change(int index);
     void drvUnidad_Typed();

@@ -175,6 +175,7 @@ void FolderPickerTest::typedShareOpensAndJoinsTheDrives() {
     QCOMPARE(drives.count(), 2);
     QCOMPARE(drives.currentText(), share.path(QStringLiteral("Ley5127")));
     QVERIFY(folderItem(list, QStringLiteral("Datos")));
+    QVERIFY(picker.isVisible());  // Enter opened the folder; it chose nothing
 
     type(share.path(QStringLiteral("servidor-apagado")));
     QCOMPARE(picker.carpetaActual(), share.path(QStringLiteral("Ley5127")));
