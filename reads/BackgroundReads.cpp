@@ -116,7 +116,6 @@ void BackgroundReads::runThread() {
         bool aheadEnded = false;
         {
             const std::lock_guard lock(mutex_);
-            --running_;
             current_ = ReadTicket();
             aheadEnded = aheadRunning_ && ahead_.empty();
         }
@@ -125,6 +124,9 @@ void BackgroundReads::runThread() {
             emit readingAhead(false);
         }
         job = Job{};
+        // Only now idle: whoever waits for the reads to end finds the end told.
+        const std::lock_guard lock(mutex_);
+        --running_;
     }
     // The connection is closed here, on the thread that used it.
 }

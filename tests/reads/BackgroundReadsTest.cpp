@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -189,6 +191,25 @@ TEST_F(BackgroundReadsTest, ARequestDuringAReadAheadFindsItsPassDone) {
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.last().at(0).toString().toLower(), "t591pres.dbf");
     EXPECT_EQ(progress.last().at(1).toInt(), 100);
+}
+
+TEST_F(BackgroundReadsTest, TheEndOfTheReadsAheadIsToldBeforeTheReadsAreIdle) {
+    // A slow listener on the reads' thread: whoever waits for the reads to end must find it
+    // told, not still being told while the waiter reads what it recorded.
+    auto toldEnded = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(
+        reads_.get(), &BackgroundReads::readingAhead, reads_.get(),
+        [toldEnded](bool running) {
+            if (!running) {
+                QThread::msleep(100);
+                *toldEnded = true;
+            }
+        },
+        Qt::DirectConnection);
+    reads_->setAheadReads({[](Database&) {}});
+    reads_->readAhead();
+    waitForReads(*reads_);
+    EXPECT_TRUE(*toldEnded);
 }
 
 TEST_F(BackgroundReadsTest, ADatabaseThatDoesNotOpenFailsEachRequestAndNoReadAhead) {
