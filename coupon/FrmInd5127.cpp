@@ -76,7 +76,7 @@ FrmInd5127::FrmInd5127(data::Database& baseDatos, QWidget* owner, output::Coupon
       output_(std::move(output)),
       messages_(messages),
       presentations_(presentations),
-      ubicacion_(new location::SystemLocationArea(baseDatos, messages, this)),
+      ubicacion_(new location::SystemLocationArea(baseDatos, reads, messages, *this)),
       entradas_(new QGroupBox(this)),
       MskPresen_(widgets::presentationEntry(entradas_)),
       cmdSeleccionar_(widgets::commandButton("cmdSeleccionar", QStringLiteral("..."), entradas_)),

@@ -51,7 +51,7 @@ int stopWhenAsked(void* watch) {
 
 std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milliseconds busyWait,
                                          std::shared_ptr<dbf::IndexCache> indexes,
-                                         const dbf::SettleTimes& settle) {
+                                         const dbf::SettleTimes& settle, LinkedTables links) {
     const QFileInfo info(path);
     if (!info.exists()) {
         throw DbError(ErrorNumber::FileNotFound,
@@ -112,7 +112,9 @@ std::unique_ptr<Database> Database::open(const QString& path, std::chrono::milli
     std::unique_ptr<Database> database(new Database(db, path,
                                                     std::make_unique<ReadRetry>(std::move(reads)),
                                                     std::move(indexes), std::move(watch)));
-    database->tableDefs_->attachAll();
+    if (links == LinkedTables::Attached) {
+        database->tableDefs_->attachAll();
+    }
     return database;
 }
 

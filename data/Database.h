@@ -35,10 +35,15 @@ class Database {
     // index built for one serves the others; without one, from a cache of this connection's own
     // that keeps nothing between runs (tests, tools). A dBASE file is read as settled once its
     // stamp has stood still for `settle` (data/dbf/StampSettling.h; shorter only in tests).
+    // The linked tables are attached at once, or (LinkedTables::Listed) only listed, for a
+    // connection that never reads them and must not wait on their folder, which may be a file
+    // server out of reach; followStored attaches them when it is asked to.
+    enum class LinkedTables { Attached, Listed };
     static std::unique_ptr<Database> open(const QString& path,
                                           std::chrono::milliseconds busyWait = kBusyWait,
                                           std::shared_ptr<dbf::IndexCache> indexes = nullptr,
-                                          const dbf::SettleTimes& settle = {});
+                                          const dbf::SettleTimes& settle = {},
+                                          LinkedTables links = LinkedTables::Attached);
     // The program's cache of dBASE indexes, made once for a run and handed to each connection it
     // opens: it keeps them between runs in the user's cache folder.
     static std::shared_ptr<dbf::IndexCache> userIndexCache();

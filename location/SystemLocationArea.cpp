@@ -13,10 +13,11 @@
 
 namespace ley5127::location {
 
-SystemLocationArea::SystemLocationArea(data::Database& baseDatos,
-                                       const widgets::MessageBoxes& messages, QWidget* parent)
-    : QWidget(parent),
+SystemLocationArea::SystemLocationArea(data::Database& baseDatos, reads::BackgroundReads& reads,
+                                       const widgets::MessageBoxes& messages, QWidget& window)
+    : QWidget(&window),
       ubicaciones_(baseDatos),
+      reads_(window, reads),
       messages_(messages),
       Label2_(new QLabel(QStringLiteral("Ubicación Sistema Ley5127:"), this)),
       TxtCamino_(new QLineEdit(this)),
@@ -67,18 +68,13 @@ void SystemLocationArea::CargoUbicacion() {
     }
     muestroCamino(camino);
     rutaDatos_ = moratorium::RutaDatos(camino);
-    if (!moratorium::LocationService::esUbicacionValida(rutaDatos_)) {
-        informoUbicacionIncorrecta();
-        CmdVincular_->setEnabled(true);
-        return;
-    }
-    if (const std::optional<data::DbError> falla = ubicaciones_.vinculoTablas(rutaDatos_, false)) {
-        informoFallaVinculo(*falla);
-        CmdVincular_->setEnabled(true);
-        return;
-    }
-    CmdVincular_->setEnabled(false);
-    emit ubicacionLista();
+    vinculoCarpeta(
+        false,
+        [this] {
+            CmdVincular_->setEnabled(false);
+            emit ubicacionLista();
+        },
+        [this] { CmdVincular_->setEnabled(true); });
 }
 
 void SystemLocationArea::muestroCamino(const QString& camino) {
@@ -87,33 +83,53 @@ void SystemLocationArea::muestroCamino(const QString& camino) {
 }
 
 void SystemLocationArea::Vincular() {
-    rutaDatos_ = moratorium::RutaDatos(TxtCamino_->text());
-    const bool existe = moratorium::LocationService::esUbicacionValida(rutaDatos_);
-    const std::optional<data::DbError> falla =
-        existe ? ubicaciones_.vinculoTablas(rutaDatos_, true) : std::nullopt;
-    if (!existe || falla) {
-        if (falla) {
-            informoFallaVinculo(*falla);
-        } else {
-            informoUbicacionIncorrecta();
-        }
-        CmdVincular_->setEnabled(true);
-        TxtCamino_->setFocus();
-        return;
-    }
-    // The data folder above comes from the text as typed; the box shows the folder remembered.
-    const QString camino = core::folderToRemember(TxtCamino_->text());
-    if (camino != TxtCamino_->text()) {
-        TxtCamino_->setText(camino);
-    }
-    try {
-        ubicaciones_.recuerdoCamino(camino);
-    } catch (const data::DbError& error) {
-        messages_.showCommandError(window(), error);
-        return;
-    }
-    CmdVincular_->setEnabled(false);
-    emit ubicacionLista();
+    const QString escrito = TxtCamino_->text();
+    rutaDatos_ = moratorium::RutaDatos(escrito);
+    vinculoCarpeta(
+        true,
+        [this, escrito] {
+            // The data folder comes from the text as typed; the box shows the folder remembered.
+            const QString camino = core::folderToRemember(escrito);
+            if (camino != TxtCamino_->text()) {
+                TxtCamino_->setText(camino);
+            }
+            try {
+                ubicaciones_.recuerdoCamino(camino);
+            } catch (const data::DbError& error) {
+                messages_.showCommandError(window(), error);
+                return;
+            }
+            CmdVincular_->setEnabled(false);
+            emit ubicacionLista();
+        },
+        [this] {
+            CmdVincular_->setEnabled(true);
+            TxtCamino_->setFocus();
+        });
+}
+
+void SystemLocationArea::vinculoCarpeta(bool reemplazoExistentes, std::function<void()> linked,
+                                        std::function<void()> notLinked) {
+    reads_.start<moratorium::FolderLink>(
+        {TxtCamino_, cmdUbicacion_, CmdVincular_},
+        [rutaDatos = rutaDatos_, reemplazoExistentes](data::Database& db) {
+            return moratorium::LocationService(db).vinculoCarpeta(rutaDatos, reemplazoExistentes);
+        },
+        [this, linked, notLinked](const moratorium::FolderLink& vinculo) {
+            if (!vinculo.markerFound) {
+                informoUbicacionIncorrecta();
+            } else if (vinculo.failure) {
+                informoFallaVinculo(*vinculo.failure);
+            } else {
+                linked();
+                return;
+            }
+            notLinked();
+        },
+        [this, notLinked](const std::exception_ptr& error) {
+            messages_.showCommandError(window(), error);
+            notLinked();
+        });
 }
 
 void SystemLocationArea::informoFallaVinculo(const data::DbError& falla) {

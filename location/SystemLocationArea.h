@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "moratorium/LocationService.h"
+#include "reads/view/WindowReads.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +25,9 @@ namespace ley5127::location {
 // The strip along the top of both print windows that names the moratorium system's folder and
 // links its six tables: the remembered folder in an editable box, "..." to pick one and
 // "Vincular" to link again. The definitions live in the local database, so a link made in one
-// window serves the other and later runs.
+// window serves the other and later runs. The folder is checked and linked on the reads' thread:
+// a file server slow or out of reach never freezes the window, the strip is disabled meanwhile
+// and what the link came to is said when it ends.
 class SystemLocationArea : public QWidget {
     Q_OBJECT
 
@@ -31,9 +35,9 @@ class SystemLocationArea : public QWidget {
     static inline const QString kInvalidLocationText = QStringLiteral(
         "La Ruta Especificada NO ES CORRECTA, Ingrese y haga click en el Botón VINCULAR");
 
-    // Its messages are shown over its window.
-    SystemLocationArea(data::Database& baseDatos, const widgets::MessageBoxes& messages,
-                       QWidget* parent);
+    // Its messages are shown over window, the print window it lies in.
+    SystemLocationArea(data::Database& baseDatos, reads::BackgroundReads& reads,
+                       const widgets::MessageBoxes& messages, QWidget& window);
 
     // The location start-up of a print window: reads (or first creates) the remembered folder
     // and links whichever of the six tables are not linked yet, leaving existing ones alone.
@@ -42,14 +46,18 @@ class SystemLocationArea : public QWidget {
     // Links the six tables again from the folder in the box and remembers that folder.
     void Vincular();
 
-    // The data folder of the last start-up or link.
-    const QString& rutaDatos() const { return rutaDatos_; }
+    // True while a check and link of the folder runs.
+    bool linking() const { return reads_.running(); }
 
   signals:
     // The six tables are linked from a valid folder (at the start-up or by "Vincular").
     void ubicacionLista();
 
   private:
+    // Checks and links the data folder rutaDatos_ on the reads' thread; then, the strip enabled
+    // again, `linked` or, the problem told, `notLinked`.
+    void vinculoCarpeta(bool reemplazoExistentes, std::function<void()> linked,
+                        std::function<void()> notLinked);
     // Puts a folder in the box showing its beginning, as a long path is read from the left.
     void muestroCamino(const QString& camino);
     void cmdUbicacion_Click();
@@ -59,6 +67,7 @@ class SystemLocationArea : public QWidget {
     void informoFallaVinculo(const data::DbError& falla);
 
     moratorium::LocationService ubicaciones_;
+    reads::view::WindowReads reads_;
     const widgets::MessageBoxes& messages_;
     QString rutaDatos_;
     QLabel* Label2_;

@@ -58,6 +58,13 @@ std::optional<data::DbError> LocationService::vinculoTablas(const QString& rutaD
     }
 }
 
+FolderLink LocationService::vinculoCarpeta(const QString& rutaDatos, bool reemplazoExistentes) {
+    if (!esUbicacionValida(rutaDatos)) {
+        return {};
+    }
+    return {true, vinculoTablas(rutaDatos, reemplazoExistentes)};
+}
+
 bool LocationService::esUbicacionIncorrecta(const data::DbError& falla) {
     return falla.number() == data::ErrorNumber::ObjectNotFound ||
            falla.number() == data::ErrorNumber::InvalidPath;

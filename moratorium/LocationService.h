@@ -11,6 +11,12 @@ class Database;
 
 namespace ley5127::moratorium {
 
+// What checking and linking a data folder came to.
+struct FolderLink {
+    bool markerFound = false;              // false: a wrong location, nothing linked
+    std::optional<data::DbError> failure;  // the link failed, the earlier links kept
+};
+
 // Where the moratorium system lives, as the local database remembers it, and the links of its
 // six tables. The definitions live in the local database, so a link made in one window serves
 // the other and later runs.
@@ -28,6 +34,9 @@ class LocationService {
     // All six or none: the error when one cannot be attached, the earlier links left as they
     // were.
     std::optional<data::DbError> vinculoTablas(const QString& rutaDatos, bool reemplazoExistentes);
+    // The marker file checked, then the six tables linked as vinculoTablas does: everything a
+    // link reads of the folder, which may be on a file server slow or out of reach.
+    FolderLink vinculoCarpeta(const QString& rutaDatos, bool reemplazoExistentes);
     // Whether a failed link means a wrong location (a missing file or folder) rather than a
     // damaged file, a file being written or a busy database.
     static bool esUbicacionIncorrecta(const data::DbError& falla);

@@ -24,7 +24,7 @@ std::unique_ptr<data::Database> AbroBase(const QString& stateFolder,
                                          std::shared_ptr<data::dbf::IndexCache> indexes) {
     try {
         return data::Database::open(QDir(stateFolder).filePath(kLocalDatabaseFile), busyWait,
-                                    std::move(indexes));
+                                    std::move(indexes), {}, data::Database::LinkedTables::Listed);
     } catch (const data::DbError& error) {
         messages.showPlainMessage(nullptr, openingErrorText(error.number()));
         return nullptr;

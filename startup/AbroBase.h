@@ -18,8 +18,9 @@ QString openingErrorText(int number);
 
 // Opens the local database of the state folder, waiting up to busyWait for another program
 // that holds it; its dBASE tables take their indexes from `indexes` (data::Database::open).
-// When it cannot be opened, shows the opening message and returns nothing; the caller then ends
-// the program.
+// The window's connection: the moratorium tables are read on the reads' thread, so it only lists
+// them, and a start-up never waits on their folder. When it cannot be opened, shows the opening
+// message and returns nothing; the caller then ends the program.
 std::unique_ptr<data::Database> AbroBase(
     const QString& stateFolder, const widgets::MessageBoxes& messages,
     std::chrono::milliseconds busyWait = data::Database::kBusyWait,

@@ -71,6 +71,7 @@ class ApplicationWindow {
           window_(db, nullptr, reports, messages, presentations, *reads) {
         reports.whileShown = [this](QWidget* owner) { pointers << owner->cursor().shape(); };
         window_.show();
+        waitForReads();  // the location start-up
     }
 
     frmSolicitud& window() { return window_; }

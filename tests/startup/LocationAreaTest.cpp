@@ -85,7 +85,9 @@ class SystemFolders {
     QTemporaryDir dir_;
 };
 
+// The system whose tables db reads, the links made by the window's reads followed first.
 QString linkedSystem(Database& db) {
+    db.tableDefs().followStored();
     try {
         auto rows = db.openRecordset(QStringLiteral("SELECT CAPYNOM FROM t591Pres"),
                                      RecordsetKind::Snapshot);
@@ -159,13 +161,26 @@ struct ScratchProgram {
         ley5127::reads::BackgroundReads::sharing(db());
 
     Database& db() { return local.db(); }
+    // Each window once its location start-up ended.
     std::unique_ptr<frmSolicitud> applicationWindow() {
-        return std::make_unique<frmSolicitud>(local.db(), nullptr, parts.solicitudReports, recorder,
-                                              parts.presentations, *reads);
+        return afterReads(std::make_unique<frmSolicitud>(
+            local.db(), nullptr, parts.solicitudReports, recorder, parts.presentations, *reads));
     }
     std::unique_ptr<FrmInd5127> couponWindow() {
-        return std::make_unique<FrmInd5127>(local.db(), nullptr, parts.couponOutput, recorder,
-                                            parts.presentations, *reads);
+        return afterReads(std::make_unique<FrmInd5127>(local.db(), nullptr, parts.couponOutput,
+                                                       recorder, parts.presentations, *reads));
+    }
+    // Presses "Vincular" and waits for the link to end.
+    void link(QWidget& window) {
+        button(window, "CmdVincular").click();
+        ley5127::testing::waitForReads(*reads);
+    }
+
+  private:
+    template <class Window>
+    std::unique_ptr<Window> afterReads(std::unique_ptr<Window> window) {
+        ley5127::testing::waitForReads(*reads);
+        return window;
     }
 };
 
@@ -190,6 +205,7 @@ class LocationAreaTest : public QObject {
     void damagedFileIsNamedNotTheFolder_data();
     void damagedFileIsNamedNotTheFolder();
     void unchangedLocationWritesNothing();
+    void folderIsReadOnTheReadsThread();
     void areaAlongTheTopOfBothWindows();
     void enterPressesNoButtonOfTheStrip();
 };
@@ -268,7 +284,7 @@ void LocationAreaTest::vincularLinksAndRemembersTypedFolder() {
 
     typeFolder(*window, folder);
     QVERIFY(button(*window, "CmdVincular").isEnabled());
-    button(*window, "CmdVincular").click();
+    program.link(*window);
 
     QVERIFY(program.recorder.messages().isEmpty());
     QVERIFY(!button(*window, "CmdVincular").isEnabled());
@@ -304,7 +320,7 @@ void LocationAreaTest::invalidFolderChangesNothing() {
     button(*window, "CmdVincular").setFocus();
 
     typeFolder(*window, invalid);
-    button(*window, "CmdVincular").click();
+    program.link(*window);
 
     QCOMPARE(program.recorder.messages().size(), 1);
     QCOMPARE(program.recorder.messages().first().text, kInvalidLocation);
@@ -335,7 +351,7 @@ void LocationAreaTest::trailingSeparators() {
     program.recorder.clear();
 
     typeFolder(*window, folder + suffix);
-    button(*window, "CmdVincular").click();
+    program.link(*window);
 
     QVERIFY(program.recorder.messages().isEmpty());
     // The data folder is formed from the text as typed, so it holds a doubled separator.
@@ -399,7 +415,7 @@ void LocationAreaTest::linkInOneWindowServesTheOther() {
     {
         const auto application = program.applicationWindow();
         typeFolder(*application, first);
-        button(*application, "CmdVincular").click();
+        program.link(*application);
     }
     program.recorder.clear();
     {
@@ -438,7 +454,7 @@ void LocationAreaTest::damagedFileIsNamedNotTheFolder() {
     if (!atStartUp) {
         program.recorder.clear();
         typeFolder(*window, damaged);
-        button(*window, "CmdVincular").click();
+        program.link(*window);
     }
 
     QCOMPARE(program.recorder.messages().size(), 1);
@@ -462,6 +478,7 @@ void LocationAreaTest::unchangedLocationWritesNothing() {
         Programa parts;  // the program's modal boxes: this start-up shows none
         frmSolicitud first(program.db(), nullptr, parts.solicitudReports, parts.messages,
                            parts.presentations, *program.reads);
+        ley5127::testing::waitForReads(*program.reads);
     }
 
     // Another program holds the write lock: a start-up that had to write would wait for it and
@@ -476,6 +493,37 @@ void LocationAreaTest::unchangedLocationWritesNothing() {
 
     QVERIFY(program.recorder.messages().isEmpty());
     QVERIFY(!button(*window, "CmdVincular").isEnabled());
+    QCOMPARE(linkedSystem(program.db()), QStringLiteral("Ley5127"));
+}
+
+// A file server slow or out of reach holds up the reads' thread, never the window: "Vincular"
+// returns at once with the strip disabled, and the link is made and said when the read ends.
+void LocationAreaTest::folderIsReadOnTheReadsThread() {
+    SystemFolders systems;
+    const QString folder = systems.complete(QStringLiteral("Ley5127"));
+    ScratchProgram program;
+    rememberFolder(program.db(), systems.withoutData(QStringLiteral("vacio")));
+    const auto window = program.couponWindow();
+    program.recorder.clear();
+    typeFolder(*window, folder);
+
+    ley5127::testing::Gate server;
+    ley5127::testing::holdReadsAt(*program.reads, server);
+    button(*window, "CmdVincular").click();
+    QTest::qWait(50);
+    for (const char* name : {"cmdUbicacion", "CmdVincular"}) {
+        QVERIFY2(!button(*window, name).isEnabled(), name);
+    }
+    QVERIFY(!txtCamino(*window).isEnabled());
+    QCOMPARE(linkedSystem(program.db()), kNotLinked);
+
+    server.open();
+    ley5127::testing::waitForReads(*program.reads);
+    QVERIFY(program.recorder.messages().isEmpty());
+    QVERIFY(txtCamino(*window).isEnabled());
+    QVERIFY(button(*window, "cmdUbicacion").isEnabled());
+    QVERIFY(!button(*window, "CmdVincular").isEnabled());
+    QCOMPARE(storedCamino(program.db()), folder);
     QCOMPARE(linkedSystem(program.db()), QStringLiteral("Ley5127"));
 }
 

@@ -59,6 +59,7 @@ class CouponWindow {
           window_(db, nullptr, output(programFolder, std::move(alteracion)), messages,
                   presentations, *reads) {
         window_.show();
+        waitForReads();  // the location start-up
         if (!QTest::qWaitForWindowActive(&window_)) {
             qFatal("the coupon window did not become active");
         }
