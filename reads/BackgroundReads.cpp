@@ -55,6 +55,14 @@ void BackgroundReads::readAhead() {
     wake_.notify_all();
 }
 
+void BackgroundReads::holdAheadReads(bool held) {
+    {
+        const std::lock_guard lock(mutex_);
+        aheadHeld_ = held;
+    }
+    wake_.notify_all();
+}
+
 bool BackgroundReads::busy() const {
     const std::lock_guard lock(mutex_);
     return running_ > 0 || undelivered_ > 0 || !requests_.empty() || !ahead_.empty();
@@ -91,7 +99,9 @@ void BackgroundReads::deliver(QPointer<QObject> receiver, ReadTicket ticket,
 
 bool BackgroundReads::nextJob(Job& job) {
     std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return stopping_ || !requests_.empty() || !ahead_.empty(); });
+    wake_.wait(lock, [this] {
+        return stopping_ || !requests_.empty() || (!ahead_.empty() && !aheadHeld_);
+    });
     if (stopping_) {
         return false;
     }

@@ -91,6 +91,9 @@ class BackgroundReads : public QObject {
     void setAheadReads(std::vector<Read> reads);
     // Queues the reads ahead, unless they already wait.
     void readAhead();
+    // While held, the reads ahead wait in their queue (and count as reads to wait for); requests
+    // still run. The program holds them while its main window is put on the screen.
+    void holdAheadReads(bool held);
 
     // True while a read runs or waits, or what it read waits to be handed over.
     bool busy() const;
@@ -157,6 +160,7 @@ class BackgroundReads : public QObject {
     std::deque<Job> ahead_;
     int running_ = 0;
     int undelivered_ = 0;  // values and errors posted, not yet handed over
+    bool aheadHeld_ = false;
     bool stopping_ = false;
     bool aheadRunning_ = false;  // the thread's own
     ReadTicket current_;         // the job under way, cancelled when the reads stop

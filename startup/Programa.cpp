@@ -1,7 +1,6 @@
 #include "Programa.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include "AbroBase.h"
 #include "StateFolderCheck.h"
@@ -9,8 +8,17 @@
 #include "coupon/core/AcuerdoMancha.h"
 #include "startup/AheadReads.h"
 #include "widgets/ProgramFont.h"
+#include "widgets/WhenOnScreen.h"
 
 namespace ley5127::startup {
+
+namespace {
+
+// The reads ahead start at the latest this long after the main window was shown, on a screen
+// that never exposes it.
+constexpr std::chrono::seconds kLatestAheadStart{1};
+
+}  // namespace
 
 Programa::Programa() : Programa(modalMessages_) {}
 
@@ -46,8 +54,12 @@ bool Main(Programa& programa, const QString& stateFolder) {
                                                   programa.couponOutput, programa.messages,
                                                   programa.presentations, *programa.reads);
     programa.inicio->show();
-    // Once the window is up: the reads ahead never compete with showing it.
-    QTimer::singleShot(0, programa.reads.get(), &reads::BackgroundReads::readAhead);
+    // Queued now, so that whoever waits for the reads waits for them, but run once the window is
+    // on the screen: they never compete with showing it.
+    programa.reads->holdAheadReads(true);
+    programa.reads->readAhead();
+    widgets::whenOnScreen(*programa.inicio, kLatestAheadStart,
+                          [&reads = *programa.reads] { reads.holdAheadReads(false); });
     return true;
 }
 

@@ -3,7 +3,7 @@
 # against one that shows text as the program's does (its font and menu: Qt's font machinery,
 # which a bare window never loads), each start a fresh process on a private Xvfb, so that
 # showing a window costs what it costs on a screen: the median time from main() to the window
-# shown of 7 starts of each, with the user's index cache empty for the first program start and
+# shown of 15 starts of each, with the user's index cache empty for the first program start and
 # kept for the others, and when the reads ahead ended. Prints the program's median over each;
 # exits 1 when it is over 1.2 times the text window's, the cost of the program's own start-up
 # work (its database, the repair of the last coupon, the reads ahead starting).
@@ -37,16 +37,17 @@ bare=""
 text=""
 program=""
 window_time() { sed -n 's/^window \([0-9.]*\) ms$/\1/p'; }
-for run in 1 2 3 4 5 6 7; do
+runs=15
+for run in $(seq "$runs"); do
     bare="$bare $("$bench" bare | window_time)"
     text="$text $("$bench" text | window_time)"
     out=$("$bench" program "$work/state")
     program="$program $(echo "$out" | window_time)"
     ahead=$(echo "$out" | sed -n 's/^reads ahead ended \([0-9.]*\) ms$/\1/p')
     [ "$run" -eq 1 ] && echo "First start (index cache empty): reads ahead ended at $ahead ms"
-    [ "$run" -eq 7 ] && echo "Seventh start (index cache kept): reads ahead ended at $ahead ms"
+    [ "$run" -eq "$runs" ] && echo "Last start (index cache kept): reads ahead ended at $ahead ms"
 done
-median() { echo "$@" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n 4p; }
+median() { echo "$@" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
 bare_median=$(median $bare)
 text_median=$(median $text)
 program_median=$(median $program)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <memory>
@@ -210,6 +211,23 @@ TEST_F(BackgroundReadsTest, TheEndOfTheReadsAheadIsToldBeforeTheReadsAreIdle) {
     reads_->readAhead();
     waitForReads(*reads_);
     EXPECT_TRUE(*toldEnded);
+}
+
+TEST_F(BackgroundReadsTest, HeldReadsAheadWaitAndCountWhileRequestsRun) {
+    auto aheadRuns = std::make_shared<std::atomic<int>>(0);
+    reads_->holdAheadReads(true);
+    reads_->setAheadReads({[aheadRuns](Database&) { ++*aheadRuns; }});
+    reads_->readAhead();
+    Handed asked;
+    askName(3, asked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.value.has_value(); }, 10'000));
+    QTest::qWait(50);
+    EXPECT_EQ(*aheadRuns, 0);
+    EXPECT_TRUE(reads_->busy());
+
+    reads_->holdAheadReads(false);
+    waitForReads(*reads_);
+    EXPECT_EQ(*aheadRuns, 1);
 }
 
 TEST_F(BackgroundReadsTest, ADatabaseThatDoesNotOpenFailsEachRequestAndNoReadAhead) {

@@ -13,6 +13,7 @@
 #include "widgets/FormUtilities.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/MessageRecorder.h"
+#include "widgets/WhenOnScreen.h"
 
 using namespace ley5127::common;
 using namespace ley5127::widgets;
@@ -35,6 +36,7 @@ class FormUtilitiesTest : public QObject {
     void defaultPresenterShowsModalBoxWithOk();
     void commandErrorTexts_data();
     void commandErrorTexts();
+    void whenOnScreenCallsOnceAfterThePaint();
 };
 
 void FormUtilitiesTest::seleccionoTextoSelectsWholeContent_data() {
@@ -220,6 +222,32 @@ void FormUtilitiesTest::commandErrorTexts() {
     QFETCH(std::shared_ptr<std::exception>, error);
     QFETCH(QString, expected);
     QCOMPARE(commandErrorText(*error), expected);
+}
+
+// Once the window is painted on the screen, and once only; a window never shown, at the latest.
+void FormUtilitiesTest::whenOnScreenCallsOnceAfterThePaint() {
+    struct PaintedWindow : QWidget {
+        void paintEvent(QPaintEvent*) override { ++paints; }
+        int paints = 0;
+    };
+    PaintedWindow shown;
+    shown.show();
+    int paintsSeen = -1;
+    int calls = 0;
+    whenOnScreen(shown, std::chrono::seconds(30), [&] {
+        paintsSeen = shown.paints;
+        ++calls;
+    });
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(paintsSeen > 0);
+    QTest::qWait(100);
+    QCOMPARE(calls, 1);
+
+    QWidget hidden;
+    bool calledAtTheLatest = false;
+    whenOnScreen(hidden, std::chrono::milliseconds(50), [&] { calledAtTheLatest = true; });
+    QTRY_VERIFY(calledAtTheLatest);
 }
 
 QTEST_MAIN(FormUtilitiesTest)
