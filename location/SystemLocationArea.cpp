@@ -129,7 +129,10 @@ void SystemLocationArea::vinculoCarpeta(bool reemplazoExistentes, std::function<
         [this, notLinked](const std::exception_ptr& error) {
             messages_.showCommandError(window(), error);
             notLinked();
-        });
+        },
+        // Behind a pass the reads make ahead, the link waits for it: meanwhile the clerk types
+        // the numbers, and a command pressed then shows the pass and runs after the link.
+        reads::view::ReadInProgress::Progress::Quiet);
 }
 
 void SystemLocationArea::informoFallaVinculo(const data::DbError& falla) {

@@ -26,8 +26,8 @@ namespace ley5127::location {
 // links its six tables: the remembered folder in an editable box, "..." to pick one and
 // "Vincular" to link again. The definitions live in the local database, so a link made in one
 // window serves the other and later runs. The folder is checked and linked on the reads' thread:
-// a file server slow or out of reach never freezes the window, the strip is disabled meanwhile
-// and what the link came to is said when it ends.
+// a file server slow or out of reach never freezes the window, the strip alone is disabled
+// meanwhile and what the link came to is said when it ends.
 class SystemLocationArea : public QWidget {
     Q_OBJECT
 

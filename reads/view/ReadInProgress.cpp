@@ -13,12 +13,16 @@ const QString kReadingData = QStringLiteral("Leyendo los datos…");
 
 }  // namespace
 
-ReadInProgress::ReadInProgress(QWidget& window, BackgroundReads& reads, QList<QWidget*> controls)
+ReadInProgress::ReadInProgress(QWidget& window, BackgroundReads& reads, QList<QWidget*> controls,
+                               Progress progress)
     : QObject(&window), window_(window), lastText_(kReadingData) {
     for (QWidget* control : controls) {
         controls_.append(control);
         wasEnabled_.append(control->isEnabled());
         control->setEnabled(false);
+    }
+    if (progress == Progress::Quiet) {
+        return;
     }
     connect(&reads, &BackgroundReads::passProgressed, this, &ReadInProgress::showPass);
     showTimer_.setSingleShot(true);

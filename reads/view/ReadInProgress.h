@@ -31,8 +31,13 @@ class ReadInProgress : public QObject {
   public:
     static constexpr int kShowAfterMs = 300;
 
+    // Whether the dialog comes after kShowAfter, or the read is only seen in its disabled
+    // controls (a read that leaves the rest of the window at the clerk's disposal).
+    enum class Progress { Shown, Quiet };
+
     // controls: disabled now, given back their state by end().
-    ReadInProgress(QWidget& window, BackgroundReads& reads, QList<QWidget*> controls);
+    ReadInProgress(QWidget& window, BackgroundReads& reads, QList<QWidget*> controls,
+                   Progress progress = Progress::Shown);
     ~ReadInProgress() override;
     ReadInProgress(const ReadInProgress&) = delete;
     ReadInProgress& operator=(const ReadInProgress&) = delete;

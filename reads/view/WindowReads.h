@@ -17,16 +17,18 @@ class WindowReads {
   public:
     WindowReads(QWidget& window, BackgroundReads& reads) : window_(window), reads_(reads) {}
 
-    // Runs read on the reads' thread, showing it (ReadInProgress) with `disabled` (the controls
-    // that would start another read) disabled; then, on the window's thread with the controls
-    // back, `done` with its value or `failed` with its error. Neither when the clerk cancelled
-    // it, the window closed or another read of the window replaced it.
+    // Runs read on the reads' thread, showing it (ReadInProgress, with its dialog unless
+    // `progress` is Quiet) with `disabled` (the controls that would start another read)
+    // disabled; then, on the window's thread with the controls back, `done` with its value or
+    // `failed` with its error. Neither when the clerk cancelled it, the window closed or another
+    // read of the window replaced it.
     template <class T>
     void start(const QList<QWidget*>& disabled, std::function<T(data::Database&)> read,
-               std::function<void(T)> done, std::function<void(std::exception_ptr)> failed) {
+               std::function<void(T)> done, std::function<void(std::exception_ptr)> failed,
+               ReadInProgress::Progress progress = ReadInProgress::Progress::Shown) {
         // A read still under way is cancelled first, giving its controls back.
         progress_.reset();
-        progress_ = std::make_unique<ReadInProgress>(window_, reads_, disabled);
+        progress_ = std::make_unique<ReadInProgress>(window_, reads_, disabled, progress);
         ReadInProgress* shown = progress_.get();
         shown->follow(reads_.request<T>(
             &window_, std::move(read),

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "data/Database.h"
 #include "moratorium/SystemLocation.h"
 #include "moratorium/modUtiles.h"
+#include "reads/view/ReadInProgress.h"
 #include "startup/Programa.h"
 #include "support/DbfFixture.h"
 #include "support/NetworkName.h"
@@ -496,8 +498,9 @@ void LocationAreaTest::unchangedLocationWritesNothing() {
     QCOMPARE(linkedSystem(program.db()), QStringLiteral("Ley5127"));
 }
 
-// A file server slow or out of reach holds up the reads' thread, never the window: "Vincular"
-// returns at once with the strip disabled, and the link is made and said when the read ends.
+// A file server slow or out of reach (or a pass the reads make ahead) holds up the reads' thread,
+// never the window: "Vincular" returns at once with the strip disabled and the rest of the window
+// free, and the link is made and said when the read ends.
 void LocationAreaTest::folderIsReadOnTheReadsThread() {
     SystemFolders systems;
     const QString folder = systems.complete(QStringLiteral("Ley5127"));
@@ -510,11 +513,13 @@ void LocationAreaTest::folderIsReadOnTheReadsThread() {
     ley5127::testing::Gate server;
     ley5127::testing::holdReadsAt(*program.reads, server);
     button(*window, "CmdVincular").click();
-    QTest::qWait(50);
+    QTest::qWait(ley5127::reads::view::ReadInProgress::kShowAfterMs + 100);
     for (const char* name : {"cmdUbicacion", "CmdVincular"}) {
         QVERIFY2(!button(*window, name).isEnabled(), name);
     }
     QVERIFY(!txtCamino(*window).isEnabled());
+    QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("MskPresen"))->isEnabled());
+    QVERIFY(!window->findChild<QProgressDialog*>());
     QCOMPARE(linkedSystem(program.db()), kNotLinked);
 
     server.open();
