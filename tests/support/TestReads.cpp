@@ -15,8 +15,8 @@ void waitForReads(const reads::BackgroundReads& reads) {
 void holdReadsAt(reads::BackgroundReads& reads, const Gate& gate) {
     reads.request<int>(
         &reads,
-        [&gate](data::Database&) {
-            gate.wait();
+        [opened = gate.opened()](data::Database&) {
+            opened.wait();
             return 0;
         },
         [](int) {}, [](std::exception_ptr) {});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <future>
+#include <mutex>
 
 #include "reads/BackgroundReads.h"
 
@@ -11,13 +12,24 @@ namespace ley5127::testing {
 // delivered (and any read that started meanwhile, likewise). Fails the test after a minute.
 void waitForReads(const reads::BackgroundReads& reads);
 
-// Opened once by the test; whatever waits at it waits until then.
+// Opened by the test; whatever waits at it waits until then. A gate the test leaves (a failed
+// check returned early) opens as it goes, so no thread is left waiting at it.
 class Gate {
   public:
-    void open() { opening_.set_value(); }
+    Gate() = default;
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    ~Gate() { open(); }
+
+    void open() {
+        std::call_once(once_, [this] { opening_.set_value(); });
+    }
     void wait() const { opened_.wait(); }
+    // What a thread that may outlive the gate waits on.
+    std::shared_future<void> opened() const { return opened_; }
 
   private:
+    std::once_flag once_;
     std::promise<void> opening_;
     std::shared_future<void> opened_ = opening_.get_future().share();
 };
