@@ -24,7 +24,10 @@ case "$sanitizer" in
         # The tests spawn their children (tests/support/HostTool, SpawnedProcess) rather than
         # start them through QProcess: after Qt's clone() the runtime loses how the threads
         # synchronised and reports races that are none.
-        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions"
+        # Qt is not built with the sanitizer: its own copies (a pooled painting thread's memcpy)
+        # are not checked, which also spares the runtime a flood of reports it would suppress;
+        # this program's code is checked whole.
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$suppressions"
         ;;
     *) echo "unknown sanitizer $sanitizer (address or thread)" >&2; exit 2 ;;
 esac
