@@ -3,8 +3,9 @@
 # against one that shows text as the program's does (its font and menu: Qt's font machinery,
 # which a bare window never loads), each start a fresh process on a private Xvfb, so that
 # showing a window costs what it costs on a screen: the median time from main() to the window
-# shown of 15 starts of each, with the user's index cache empty for the first program start and
-# kept for the others, and when the reads ahead ended. Prints the program's median over each;
+# shown of 15 starts of each (in a rotating order, each after a pause), with the user's index
+# cache empty for the first program start and kept for the others, and when the reads ahead
+# ended. Prints the program's median over each;
 # exits 1 when it is over 1.2 times the text window's, the cost of the program's own start-up
 # work (its database, the repair of the last coupon, the reads ahead starting).
 #
@@ -37,15 +38,32 @@ bare=""
 text=""
 program=""
 window_time() { sed -n 's/^window \([0-9.]*\) ms$/\1/p'; }
-runs=15
-for run in $(seq "$runs"); do
-    bare="$bare $("$bench" bare | window_time)"
-    text="$text $("$bench" text | window_time)"
+start_bare() { bare="$bare $("$bench" bare | window_time)"; }
+start_text() { text="$text $("$bench" text | window_time)"; }
+start_program() {
     out=$("$bench" program "$work/state")
     program="$program $(echo "$out" | window_time)"
     ahead=$(echo "$out" | sed -n 's/^reads ahead ended \([0-9.]*\) ms$/\1/p')
-    [ "$run" -eq 1 ] && echo "First start (index cache empty): reads ahead ended at $ahead ms"
-    [ "$run" -eq "$runs" ] && echo "Last start (index cache kept): reads ahead ended at $ahead ms"
+    if [ "$run" -eq 1 ]; then
+        echo "First start (index cache empty): reads ahead ended at $ahead ms"
+    elif [ "$run" -eq "$runs" ]; then
+        echo "Last start (index cache kept): reads ahead ended at $ahead ms"
+    fi
+}
+runs=15
+# A process's end leaves the X server and the kernel work that the next start pays for: each
+# round starts the three kinds in another order, so that none always follows the same one, and
+# each start waits a moment for the last one's end to settle.
+for run in $(seq "$runs"); do
+    case $((run % 3)) in
+        0) order="bare text program" ;;
+        1) order="text program bare" ;;
+        *) order="program bare text" ;;
+    esac
+    for mode in $order; do
+        sleep 0.2
+        "start_$mode"
+    done
 done
 median() { echo "$@" | tr ' ' '\n' | sed '/^$/d' | sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
 bare_median=$(median $bare)
