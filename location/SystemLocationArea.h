@@ -46,9 +46,6 @@ class SystemLocationArea : public QWidget {
     // Links the six tables again from the folder in the box and remembers that folder.
     void Vincular();
 
-    // True while a check and link of the folder runs.
-    bool linking() const { return reads_.running(); }
-
   signals:
     // The six tables are linked from a valid folder (at the start-up or by "Vincular").
     void ubicacionLista();
